@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Box.h"
+#include "Manager.h"
+#include "Vector.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <memory>
+#include <string>
+
+/// The engine's colours; Undefined is never drawn.
+enum class Color : int
+{
+    Undefined = -1,
+    Black = 0,
+    Red,
+    Green,
+    Yellow,
+    Blue,
+    Magenta,
+    Cyan,
+    White,
+};
+
+/// Placement of a string relative to its position.
+enum class Justification : int
+{
+    Left = 0,
+    Center,
+    Right,
+};
+
+/// Owns the window and draws the game as a grid of coloured characters on black.
+class DisplayManager : public Manager
+{
+public:
+    static DisplayManager& getInstance();
+
+    /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails to load.
+    int startUp() override;
+    /// Closes the window.
+    void shutDown() override;
+
+    /// Blanks the cell, then draws the character. 0, or -1 without a window or for Undefined.
+    int drawCharacter(Vector worldPosition, char ch, Color color);
+    /// Draws the string's characters on one row, justified. 0, or 1 without a window.
+    int drawString(Vector worldPosition, std::string text, Justification justification, Color color);
+    /// Draws a one-pixel outline around a box of world cells. 0, or -1 without a window or for Undefined.
+    int drawOutline(Box worldBox, Color color);
+    /// Shows the frame drawn so far, then clears the drawing buffer to black. 0, or -1 without a window.
+    int swapBuffers();
+
+    /// Pixels per cell across: 12 with the default geometry.
+    float cellWidth() const;
+    /// Pixels per cell down: 32 with the default geometry.
+    float cellHeight() const;
+    Vector cellsToPixels(Vector cells) const;
+    Vector pixelsToCells(Vector pixels) const;
+    int getHorizontal() const { return horizontal; }
+    int getVertical() const { return vertical; }
+    int getHorizontalPixels() const { return horizontalPixels; }
+    int getVerticalPixels() const { return verticalPixels; }
+    /// The window, null before start-up.
+    sf::RenderWindow* getWindow() const { return window.get(); }
+
+private:
+    DisplayManager();
+
+    sf::Font font;
+    std::unique_ptr<sf::RenderWindow> window;
+    int horizontalPixels;
+    int verticalPixels;
+    int horizontal;
+    int vertical;
+
+    // Shared drawing objects, created on first use and reused for every later call
+    std::unique_ptr<sf::RectangleShape> cellBackground;
+    std::unique_ptr<sf::Text> character;
+    std::unique_ptr<sf::RectangleShape> outline;
+};

@@ -1,0 +1,8 @@
+#include "EventButton.h"
+
+#include "eventTypes.h"
+
+EventButton::EventButton()
+{
+    setType(BUTTON_EVENT);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Event.h"
+
+/// A floor button was pressed.
+class EventButton : public Event
+{
+public:
+    EventButton();
+};

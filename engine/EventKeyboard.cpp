@@ -1,0 +1,8 @@
+#include "EventKeyboard.h"
+
+#include "eventTypes.h"
+
+EventKeyboard::EventKeyboard()
+{
+    setType(KEYBOARD_EVENT);
+}

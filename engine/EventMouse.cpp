@@ -1,0 +1,8 @@
+#include "EventMouse.h"
+
+#include "eventTypes.h"
+
+EventMouse::EventMouse()
+{
+    setType(MOUSE_EVENT);
+}

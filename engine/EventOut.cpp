@@ -1,0 +1,8 @@
+#include "EventOut.h"
+
+#include "eventTypes.h"
+
+EventOut::EventOut()
+{
+    setType(OUT_EVENT);
+}

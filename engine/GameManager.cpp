@@ -1,0 +1,79 @@
+#include "GameManager.h"
+
+#include "DisplayManager.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "WorldManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+GameManager& GameManager::getInstance()
+{
+    static GameManager instance;
+    return instance;
+}
+
+int GameManager::startUp()
+{
+    vp::LogManager::getInstance().startUp();
+    DisplayManager::getInstance().startUp();
+    InputManager::getInstance().startUp();
+    WorldManager::getInstance().startUp();
+
+    // At first the world is exactly one screen, and the view covers all of it
+    DisplayManager& display = DisplayManager::getInstance();
+    const Box screen(Vector(), static_cast<float>(display.getHorizontal()),
+                     static_cast<float>(display.getVertical()));
+    WorldManager::getInstance().setBoundary(screen);
+    WorldManager::getInstance().setView(screen);
+    return 0;
+}
+
+void GameManager::shutDown()
+{
+    vp::LogManager::getInstance().shutDown();
+    InputManager::getInstance().shutDown();
+    DisplayManager::getInstance().shutDown();
+    WorldManager::getInstance().shutDown();
+    Manager::shutDown();
+}
+
+void GameManager::run()
+{
+    vp::LogManager::getInstance().writeLog("in run");
+    while (!gameOver)
+    {
+        std::fflush(stdout);
+        clock.delta(); // restarts the frame measurement; the value is not used
+        step();
+
+        // Wait out the rest of the frame, measured by one split
+        std::this_thread::sleep_for(std::chrono::milliseconds(frameWait(clock.split())));
+    }
+}
+
+int GameManager::frameWait(std::int64_t elapsed)
+{
+    const std::int64_t spentMs = std::llabs(elapsed) / 1000;
+    return static_cast<int>(std::max<std::int64_t>(0, FRAME_TIME_MS - spentMs));
+}
+
+void GameManager::step()
+{
+    vp::LogManager::getInstance().writeLog("In loop");
+
+    // The step event carries the number of this iteration, counting from 0
+    const EventStep stepEvent(stepCount);
+    ++stepCount;
+    onEvent(&stepEvent);
+
+    InputManager::getInstance().processInput();
+    WorldManager::getInstance().update();
+    WorldManager::getInstance().draw();
+    DisplayManager::getInstance().swapBuffers();
+}

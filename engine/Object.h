@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Animation.h"
+#include "Box.h"
+#include "Vector.h"
+
+#include <string>
+
+class Event;
+
+/// How an object takes part in collisions.
+enum class Solidness : int
+{
+    Blocking = 0,   ///< collides, and two Blocking objects stop each other's moves
+    Passable = 1,   ///< collides and is told, but never stops a move
+    Intangible = 2, ///< never collides
+};
+
+/// Base of everything in the game world. Registers itself with the world on construction
+/// and leaves it on destruction; created with new and deleted only by the world's update.
+class Object
+{
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// Nonzero when the event was handled; the base ignores every event and returns 0.
+    virtual int eventHandler(const Event* event);
+    /// Draws the current frame of the sprite at the position and advances it. 0, or -1 without a sprite.
+    virtual int draw();
+
+    std::string getType() const { return type; }
+    void setType(std::string newType);
+    Vector getPosition() const { return position; }
+    /// Moves directly: no collision test, no events, no bounds.
+    void setPosition(Vector where) { position = where; }
+    Vector getDirection() const { return direction; }
+    void setDirection(Vector newDirection) { direction = newDirection; }
+    float getSpeed() const { return speed; }
+    void setSpeed(float newSpeed) { speed = newSpeed; }
+    /// direction * speed.
+    Vector getVelocity() const;
+    /// Speed becomes v's magnitude and direction its unit vector ((0, 0) for a zero v).
+    void setVelocity(Vector v);
+    /// Where the next update will ask to move this object: position + velocity.
+    Vector predictPosition() const;
+    int getAltitude() const { return altitude; }
+    /// 0, or -1 outside 0..4 (unchanged).
+    int setAltitude(int newAltitude);
+    Solidness getSolidness() const { return solidness; }
+    /// 0, or 1 for a value outside the enumeration (unchanged).
+    int setSolidness(Solidness newSolidness);
+    /// True unless Intangible.
+    bool isSolid() const { return solidness != Solidness::Intangible; }
+    Box getBox() const { return box; }
+    void setBox(Box newBox) { box = newBox; }
+    /// Shows the sprite with that label and takes its box. 0, or -1 when no sprite has the label (unchanged).
+    int setSprite(std::string label);
+    Animation getAnimation() const { return animation; }
+    void setAnimation(Animation newAnimation) { animation = newAnimation; }
+    /// The direction as an angle in degrees, 0 to 180, from its x alone.
+    float getDirectionDegrees() const;
+
+private:
+    std::string type;
+    Vector position;
+    Vector direction;
+    float speed = 0.0f;
+    int altitude = 2;
+    Solidness solidness = Solidness::Blocking;
+    Animation animation;
+    Box box;
+};

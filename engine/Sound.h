@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SFML/Audio.hpp>
+
+#include <memory>
+#include <string>
+
+/// A short effect held in memory, under a label. Holds no audio-device source until loaded,
+/// since the device offers only a limited number of them.
+class Sound
+{
+public:
+    Sound() = default;
+    ~Sound();
+    /// Copies the data and the label; this record's player plays its own copy.
+    Sound& operator=(const Sound& other);
+    Sound(const Sound&) = delete;
+
+    /// Loads the whole file. 0, or -1 when it cannot be read (record unchanged).
+    int load(std::string filename);
+    /// Starts (or restarts) the effect, then sets its looping.
+    void play(bool loop);
+    /// Stops; the next play starts from the beginning.
+    void stop();
+    /// Pauses; the next play resumes.
+    void pause();
+    std::string getLabel() const { return label; }
+    void setLabel(std::string newLabel);
+    /// A copy of the player, playing this record's data.
+    sf::Sound getPlayer() const;
+
+private:
+    std::unique_ptr<sf::Sound> player;
+    sf::SoundBuffer data;
+    std::string label;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DisplayManager.h"
+#include "Object.h"
+
+#include <string>
+
+/// The nine places on screen where a ViewObject can stand.
+enum class ViewLocation : int
+{
+    TopLeft = 0,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    CenterCenter,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+};
+
+/// A labelled number anchored to the screen, optionally framed, changed by view events
+/// whose tag equals its caption. Its position is relative to the view's corner.
+class ViewObject : public Object
+{
+public:
+    ViewObject();
+
+    /// Handles view events (0, acted on or not); -1 for every other event.
+    int eventHandler(const Event* event) override;
+    /// Draws " caption value" centred on its place, with a trailing space and a rectangle when bordered. Always 0.
+    int draw() override;
+
+    /// Places the object at the location in the current view and remembers it.
+    void setLocation(ViewLocation newLocation);
+    ViewLocation getLocation() const { return location; }
+    /// Sets the border; a change re-places the object.
+    void setBorder(bool newBorder);
+    bool hasBorder() const { return border; }
+    void setCaption(std::string newCaption);
+    std::string getCaption() const { return caption; }
+    void setValue(int newValue) { value = newValue; }
+    int getValue() const { return value; }
+    void setColor(Color newColor) { color = newColor; }
+    Color getColor() const { return color; }
+
+private:
+    std::string caption;
+    int value = 0;
+    bool border = false;
+    Color color = Color::White;
+    ViewLocation location = ViewLocation::TopCenter;
+};

@@ -1,0 +1,186 @@
+#include "WorldManager.h"
+
+#include "EventCollision.h"
+#include "EventOut.h"
+#include "Object.h"
+#include "ObjectListIterator.h"
+#include "ViewObject.h"
+#include "utility.h"
+
+namespace
+{
+constexpr int DRAW_PASSES = 4;
+
+bool contains(const ObjectList& list, const Object* o)
+{
+    for (ObjectListIterator it(&list); !it.isDone(); it.next())
+        if (it.currentObject() == o)
+            return true;
+    return false;
+}
+} // namespace
+
+WorldManager& WorldManager::getInstance()
+{
+    static WorldManager instance;
+    return instance;
+}
+
+int WorldManager::startUp()
+{
+    updates.clear();
+    deletions.clear();
+    return 0;
+}
+
+void WorldManager::shutDown()
+{
+    updates.clear();
+    deletions.clear();
+    Manager::shutDown();
+}
+
+int WorldManager::insertObject(Object* o)
+{
+    return updates.insert(o);
+}
+
+int WorldManager::removeObject(Object* o)
+{
+    const int result = updates.remove(o);
+    // A followed object that leaves the world must not be compared against later
+    if (result == 0 && o == viewFollowing)
+        viewFollowing = nullptr;
+    return result;
+}
+
+ObjectList WorldManager::objectsOfType(const std::string& type) const
+{
+    if (type == "all")
+        return updates;
+    ObjectList matches;
+    for (ObjectListIterator it(&updates); !it.isDone(); it.next())
+        if (it.currentObject()->getType() == type)
+            matches.insert(it.currentObject());
+    return matches;
+}
+
+int WorldManager::markForDelete(Object* o)
+{
+    if (contains(deletions, o))
+        return 0;
+    return deletions.insert(o);
+}
+
+void WorldManager::update()
+{
+    // Delete the queued objects; destructors may queue more, which this walk also reaches
+    for (ObjectListIterator it(&deletions); !it.isDone(); it.next())
+        delete it.currentObject();
+    deletions.clear();
+
+    // Move every object whose velocity takes it somewhere; objects created here join the walk
+    for (ObjectListIterator it(&updates); !it.isDone(); it.next())
+    {
+        Object* o = it.currentObject();
+        const Vector destination = o->predictPosition();
+        if (destination != o->getPosition())
+            moveObject(o, destination);
+    }
+}
+
+void WorldManager::draw()
+{
+    ObjectListIterator it(&updates);
+    for (int pass = 0; pass < DRAW_PASSES; ++pass)
+    {
+        for (; !it.isDone(); it.next())
+        {
+            Object* o = it.currentObject();
+            // Screen-anchored displays place themselves relative to the view, so they always draw
+            if (boxesIntersect(worldBox(o), view) || dynamic_cast<ViewObject*>(o) != nullptr)
+                o->draw();
+        }
+        it.first();
+    }
+}
+
+ObjectList WorldManager::getCollisions(const Object* o, Vector where) const
+{
+    ObjectList collisions;
+    const Box moverBox = worldBox(o, where);
+    for (ObjectListIterator it(&updates); !it.isDone(); it.next())
+    {
+        Object* other = it.currentObject();
+        if (other != o && other->isSolid() && boxesIntersect(moverBox, worldBox(other)))
+            collisions.insert(other);
+    }
+    return collisions;
+}
+
+int WorldManager::moveObject(Object* o, Vector where)
+{
+    // Tell both sides of every collision, then refuse if two Blocking objects met
+    if (o->isSolid())
+    {
+        const ObjectList collisions = getCollisions(o, where);
+        bool moveAllowed = true;
+        for (ObjectListIterator it(&collisions); !it.isDone(); it.next())
+        {
+            Object* other = it.currentObject();
+            const EventCollision collision(o, other, where);
+            o->eventHandler(&collision);
+            other->eventHandler(&collision);
+            if (other->getSolidness() == Solidness::Blocking && o->getSolidness() == Solidness::Blocking)
+                moveAllowed = false;
+        }
+        if (!moveAllowed)
+            return -1;
+    }
+
+    // Move, and tell the mover once when it leaves the world
+    const Box origBox = worldBox(o);
+    o->setPosition(where);
+    const Box newBox = worldBox(o);
+    if (boxesIntersect(origBox, boundary) && !boxesIntersect(newBox, boundary))
+    {
+        const EventOut out;
+        o->eventHandler(&out);
+    }
+
+    if (o == viewFollowing)
+        setViewPosition(o->getPosition());
+    return 0;
+}
+
+void WorldManager::setViewPosition(Vector where)
+{
+    // Right and bottom clamps first, so a view larger than the boundary sits at 0
+    float x = where.getX() - view.getHorizontal() / 2;
+    if (boundary.getHorizontal() < x + view.getHorizontal())
+        x = boundary.getHorizontal() - view.getHorizontal();
+    if (x < 0)
+        x = 0;
+
+    float y = where.getY() - view.getVertical() / 2;
+    if (boundary.getVertical() < y + view.getVertical())
+        y = boundary.getVertical() - view.getVertical();
+    if (y < 0)
+        y = 0;
+
+    view.setCorner(Vector(x, y));
+}
+
+int WorldManager::setViewFollowing(Object* o)
+{
+    if (o == nullptr)
+    {
+        viewFollowing = nullptr;
+        return 0;
+    }
+    if (!contains(updates, o))
+        return -1;
+    viewFollowing = o;
+    setViewPosition(o->getPosition());
+    return 0;
+}

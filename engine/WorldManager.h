@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Box.h"
+#include "Manager.h"
+#include "ObjectList.h"
+#include "Vector.h"
+
+#include <string>
+
+class Object;
+
+/// Holds every object of the game; deletes, moves, collides and draws them once per step,
+/// and keeps the world boundary and the view.
+class WorldManager : public Manager
+{
+public:
+    static WorldManager& getInstance();
+
+    /// Empties the object list and the deletion queue (deleting nothing). Always 0.
+    int startUp() override;
+    /// Empties both lists without deleting the objects, then clears the started flag.
+    void shutDown() override;
+
+    /// Registers o. 0, or -1 when the world already holds 5000 objects.
+    int insertObject(Object* o);
+    /// Unregisters o, keeping the others in order. 0, or -1 when o is not in the world.
+    int removeObject(Object* o);
+    /// A copy of every object for "all", else the objects whose type equals `type` exactly, in world order.
+    ObjectList objectsOfType(const std::string& type) const;
+    /// Queues o for deletion at the next update (once). 0, or -1 when the queue is full.
+    int markForDelete(Object* o);
+    /// Deletes the queued objects, then moves every object whose velocity is not zero.
+    void update();
+    /// Four passes over the world, drawing what meets the view and every screen-anchored object.
+    void draw();
+
+    void setBoundary(Box newBoundary) { boundary = newBoundary; }
+    Box getBoundary() const { return boundary; }
+    void setView(Box newView) { view = newView; }
+    Box getView() const { return view; }
+    /// The non-intangible objects other than o that o would overlap standing at `where`, in world order.
+    ObjectList getCollisions(const Object* o, Vector where) const;
+    /// Moves o to `where` under the collision rules. 0 when moved, -1 when refused.
+    int moveObject(Object* o, Vector where);
+    /// Centres the view on `where`, clamped to the boundary.
+    void setViewPosition(Vector where);
+    /// Makes the view follow o (null stops following). 0, or -1 when o is not in the world.
+    int setViewFollowing(Object* o);
+
+private:
+    WorldManager() = default;
+
+    ObjectList updates;
+    ObjectList deletions;
+    Box boundary;
+    Box view;
+    Object* viewFollowing = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "EventStep.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "Recorder.h"
+#include "TempFolder.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+class GameManagerTest : public WorldFixture
+{
+protected:
+    void TearDown() override
+    {
+        GameManager::getInstance().setGameOver(false);
+        vp::LogManager::getInstance().shutDown();
+        WorldFixture::TearDown();
+    }
+};
+
+// An object that moves one cell right every update, to show which phases ran
+class Mover : public Recorder
+{
+public:
+    Mover() { setVelocity(Vector(1, 0)); }
+};
+} // namespace
+
+TEST(GameManager, FrameWaitIsWhatIsLeftOfThirtyMilliseconds)
+{
+    const struct
+    {
+        std::int64_t elapsed;
+        int wait;
+    } cases[] = {{0, 30}, {10000, 20}, {10999, 20}, {29999, 1}, {30000, 0}, {45000, 0}, {-1, 30}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.elapsed);
+        EXPECT_EQ(GameManager::frameWait(c.elapsed), c.wait);
+    }
+}
+
+TEST_F(GameManagerTest, StepEventsCountFromZero)
+{
+    auto* watcher = new Recorder;
+    GameManager& game = GameManager::getInstance();
+    const int before = game.getStepCount();
+    game.step();
+    game.step();
+    game.step();
+    const auto steps = watcher->ofType("vp::step");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].stepCount, before);
+    EXPECT_EQ(steps[1].stepCount, before + 1);
+    EXPECT_EQ(steps[2].stepCount, before + 2);
+    EXPECT_EQ(game.getStepCount(), before + 3);
+}
+
+TEST_F(GameManagerTest, GameOverFromAStepHandlerFinishesThatStep)
+{
+    TempFolder folder;
+    vp::LogManager::getInstance().startUp();
+    GameManager& game = GameManager::getInstance();
+
+    // Game over is set in the third step's handler; that step still updates
+    auto* mover = new Mover;
+    int stepsSeen = 0;
+    mover->onEvent = [&](const Event* event) {
+        if (event->getType() == "vp::step" && ++stepsSeen == 3)
+            game.setGameOver(true);
+    };
+    game.run();
+    EXPECT_EQ(stepsSeen, 3);
+    EXPECT_EQ(mover->getPosition(), Vector(3, 0)) << "the last step's update must run";
+    EXPECT_EQ(mover->draws, 3 * 4) << "and its drawing too";
+
+    vp::LogManager::getInstance().shutDown();
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "in run\nIn loop\nIn loop\nIn loop\n");
+}

@@ -1,0 +1,58 @@
+#include "LogManager.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+// Each test runs in its own folder and leaves the log closed
+class LogManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { vp::LogManager::getInstance().shutDown(); }
+    TempFolder folder;
+};
+} // namespace
+
+TEST_F(LogManagerTest, StartUpEmptiesAnOldLog)
+{
+    folder.write("vesperine.log", "left over from a previous run\n");
+    EXPECT_EQ(vp::LogManager::getInstance().startUp(), 0);
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "");
+}
+
+TEST_F(LogManagerTest, WritesOneLinePerCallWithoutPrefix)
+{
+    vp::LogManager& log = vp::LogManager::getInstance();
+    log.startUp();
+    EXPECT_EQ(log.writeLog("value %d", 3), 0);
+    EXPECT_EQ(log.writeLog("%s", ""), 0);
+    EXPECT_EQ(log.writeLog("In loop"), 0);
+    log.shutDown();
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "value 3\n\nIn loop\n");
+}
+
+TEST_F(LogManagerTest, LinesReachTheDiskOnFlushOnly)
+{
+    vp::LogManager& log = vp::LogManager::getInstance();
+    log.startUp();
+    log.writeLog("buffered");
+    log.setFlush(false);
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "");
+    log.setFlush(true);
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "buffered\n");
+}
+
+TEST_F(LogManagerTest, UnwritableLogLeavesTheProgramRunning)
+{
+    // A folder in the log's place cannot be opened as a file, even by root
+    std::filesystem::create_directory("vesperine.log");
+    vp::LogManager& log = vp::LogManager::getInstance();
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(log.writeLog("lost"), 1);
+    log.setFlush(true);
+    log.shutDown();
+    EXPECT_TRUE(std::filesystem::is_directory("vesperine.log"));
+}

@@ -1,0 +1,40 @@
+#include "WorldFixture.h"
+
+#include "Object.h"
+#include "ObjectListIterator.h"
+#include "WorldManager.h"
+
+void WorldFixture::clearWorld()
+{
+    WorldManager& world = WorldManager::getInstance();
+    // Queue everything, then let the world delete it as the game does
+    const ObjectList all = world.objectsOfType("all");
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        world.markForDelete(it.currentObject());
+    world.update();
+    // Destructors may have created objects (a game-over screen makes a start screen)
+    for (int round = 0; round < 10 && !world.objectsOfType("all").isEmpty(); ++round)
+    {
+        const ObjectList rest = world.objectsOfType("all");
+        for (ObjectListIterator it(&rest); !it.isDone(); it.next())
+            world.markForDelete(it.currentObject());
+        world.update();
+    }
+}
+
+void WorldFixture::SetUp()
+{
+    clearWorld();
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    world.setViewFollowing(nullptr);
+    const Box screen(Vector(), 80.0f, 24.0f);
+    world.setBoundary(screen);
+    world.setView(screen);
+}
+
+void WorldFixture::TearDown()
+{
+    clearWorld();
+    ASSERT_TRUE(WorldManager::getInstance().objectsOfType("all").isEmpty()) << "an object outlived the test";
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+/// Gives each test an empty world with the default one-screen boundary and view, and
+/// deletes whatever the test left in it.
+class WorldFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Deletes every object still in the world and empties the deletion queue.
+    static void clearWorld();
+};

@@ -1,9 +1,9 @@
-// The program's entry: start the engine, run the loop until game over, stop in order.
+// The program's entry: start the engine, load the game, run the loop until game over, stop in order.
 #include "GameManager.h"
+#include "GameSetup.h"
 #include "LogManager.h"
 
 #include <X11/Xlib.h>
-
 #include <csignal>
 #include <cstdio>
 
@@ -38,6 +38,8 @@ int main()
 
     GameManager::getInstance().startUp();
     vp::LogManager::getInstance().setFlush(true);
+    loadResources();
+    populateWorld();
     GameManager::getInstance().run();
     GameManager::getInstance().shutDown();
     return 0;

@@ -1,0 +1,54 @@
+#include "GameOver.h"
+
+#include "DisplayManager.h"
+#include "Event.h"
+#include "GameStart.h"
+#include "ObjectListIterator.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+#include "eventTypes.h"
+#include "objectTypes.h"
+#include "utility.h"
+
+GameOver::GameOver() : GameOver("GameOver") {}
+
+GameOver::GameOver(const std::string& label)
+{
+    setType(GAME_OVER_TYPE);
+    // The picture shows for its frame count plus its slowdown, in steps
+    if (setSprite(label) == 0)
+    {
+        const Sprite* sprite = getAnimation().getSprite();
+        timeToLive = sprite->getFrameCount() + sprite->getSlowdown();
+    }
+    setAltitude(4);
+    setLocation(ViewLocation::CenterCenter);
+    const DisplayManager& display = DisplayManager::getInstance();
+    setPosition(viewToWorld(
+        Vector(static_cast<float>(display.getHorizontal() / 2), static_cast<float>(display.getVertical() / 2))));
+}
+
+GameOver::~GameOver()
+{
+    // Clear the whole world, this screen included, and put a fresh start screen in its place
+    WorldManager& world = WorldManager::getInstance();
+    const ObjectList all = world.objectsOfType("all");
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        world.markForDelete(it.currentObject());
+    new GameStart;
+}
+
+int GameOver::eventHandler(const Event* event)
+{
+    if (event->getType() != STEP_EVENT)
+        return 0;
+    --timeToLive;
+    if (timeToLive <= 0)
+        WorldManager::getInstance().markForDelete(this);
+    return 1;
+}
+
+int GameOver::draw()
+{
+    return Object::draw();
+}

@@ -4,11 +4,25 @@
 #include "utility.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
 const sf::Color BACKGROUND(0, 0, 0, 255);
 
+// Glyph quads reach one texel past the glyph on every side, so smoothing fades out cleanly
+constexpr float GLYPH_PADDING = 1.0f;
+
+// Pending vertices beyond which drawing goes out early (order is kept), so a caller that never
+// shows a frame does not collect drawing without end
+constexpr std::size_t MAX_PENDING_VERTICES = 6 * 16384;
+
+// Centre of the small white square the font texture keeps at its top-left corner: untextured
+// shapes sample it, so cells, glyphs and outlines share one texture and one draw call
+const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
+
+// Colours outside the table are drawn white
 sf::Color toSfColor(Color color)
 {
     switch (color)
@@ -33,6 +47,13 @@ sf::Color toSfColor(Color color)
     }
     return sf::Color::White;
 }
+
+// The window library aborts when it finds no display; a missing DISPLAY is caught first
+bool displayNamed()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name != nullptr && name[0] != '\0';
+}
 } // namespace
 
 DisplayManager::DisplayManager()
@@ -51,13 +72,19 @@ int DisplayManager::startUp()
 {
     if (window)
         return 0;
+    if (!displayNamed())
+    {
+        std::fprintf(stderr, "vesperine: no display to open the window on\n");
+        return -1;
+    }
     window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL), WINDOW_TITLE,
         sf::Style::Titlebar, sf::ContextSettings());
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
-    if (!font.loadFromFile(FONT_FILE))
+    fontLoaded = font.loadFromFile(FONT_FILE);
+    if (!fontLoaded)
         return -1;
     return 0;
 }
@@ -73,26 +100,37 @@ int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
     if (!window)
         return -1;
     const Vector pixelPos = cellsToPixels(worldToView(worldPosition));
+    const float px = pixelPos.getX();
+    const float py = pixelPos.getY();
 
     // The cell background is drawn in every case, so a character always blanks its cell
-    if (!cellBackground)
-        cellBackground = std::make_unique<sf::RectangleShape>();
-    cellBackground->setSize(sf::Vector2f(cellWidth(), cellHeight()));
-    cellBackground->setFillColor(BACKGROUND);
-    cellBackground->setPosition(pixelPos.getX() - cellWidth() / 10, pixelPos.getY() + cellHeight() / 5);
-    window->draw(*cellBackground);
+    appendQuad(sf::FloatRect(px - cellWidth() / 10, py + cellHeight() / 5, cellWidth(), cellHeight()), BACKGROUND);
 
     if (color == Color::Undefined)
         return -1;
 
-    if (!character)
-        character = std::make_unique<sf::Text>(sf::String(), font);
-    character->setString(sf::String(ch));
-    character->setStyle(sf::Text::Bold);
-    character->setCharacterSize(static_cast<unsigned>(2 * std::min(cellWidth(), cellHeight())));
-    character->setFillColor(toSfColor(color));
-    character->setPosition(pixelPos.getX(), pixelPos.getY());
-    window->draw(*character);
+    // The glyph quad, placed as a one-character bold text at (px, py) places it: on a
+    // baseline one character size below the text's top
+    const sf::Glyph* glyph = glyphFor(ch);
+    if (glyph == nullptr)
+        return 0;
+    const float baseline = static_cast<float>(characterSize());
+    const float left = glyph->bounds.left - GLYPH_PADDING;
+    const float top = glyph->bounds.top - GLYPH_PADDING;
+    const float right = glyph->bounds.left + glyph->bounds.width + GLYPH_PADDING;
+    const float bottom = glyph->bounds.top + glyph->bounds.height + GLYPH_PADDING;
+    const sf::IntRect& rect = glyph->textureRect;
+    const float u1 = static_cast<float>(rect.left) - GLYPH_PADDING;
+    const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
+    const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
+    const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
+    const sf::Color fill = toSfColor(color);
+    // Same corners and the same diagonal as the text's own quad, so smoothing lands alike
+    const sf::Vertex topLeft(sf::Vector2f(px + left, py + (baseline + top)), fill, sf::Vector2f(u1, v1));
+    const sf::Vertex topRight(sf::Vector2f(px + right, py + (baseline + top)), fill, sf::Vector2f(u2, v1));
+    const sf::Vertex bottomLeft(sf::Vector2f(px + left, py + (baseline + bottom)), fill, sf::Vector2f(u1, v2));
+    const sf::Vertex bottomRight(sf::Vector2f(px + right, py + (baseline + bottom)), fill, sf::Vector2f(u2, v2));
+    pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     return 0;
 }
 
@@ -115,18 +153,22 @@ int DisplayManager::drawOutline(Box worldBox, Color color)
 {
     if (!window)
         return -1;
-    const Vector pixelPos = cellsToPixels(worldToView(worldBox.getCorner()));
-    if (!outline)
-        outline = std::make_unique<sf::RectangleShape>();
-    outline->setSize(
-        sf::Vector2f(worldBox.getHorizontal() * cellWidth(), worldBox.getVertical() * cellHeight()));
-    outline->setOutlineThickness(1.0f);
     if (color == Color::Undefined)
         return -1;
-    outline->setOutlineColor(toSfColor(color));
-    outline->setFillColor(sf::Color(0, 0, 0, 0));
-    outline->setPosition(pixelPos.getX(), pixelPos.getY());
-    window->draw(*outline);
+    const Vector pixelPos = cellsToPixels(worldToView(worldBox.getCorner()));
+    const float width = worldBox.getHorizontal() * cellWidth();
+    const float height = worldBox.getVertical() * cellHeight();
+
+    // A one-pixel frame just outside the box, as four edges (the inside stays as it is)
+    const float left = std::min(pixelPos.getX(), pixelPos.getX() + width);
+    const float top = std::min(pixelPos.getY(), pixelPos.getY() + height);
+    const float right = std::max(pixelPos.getX(), pixelPos.getX() + width);
+    const float bottom = std::max(pixelPos.getY(), pixelPos.getY() + height);
+    const sf::Color edge = toSfColor(color);
+    appendQuad(sf::FloatRect(left - 1, top - 1, right - left + 2, 1), edge);
+    appendQuad(sf::FloatRect(left - 1, bottom, right - left + 2, 1), edge);
+    appendQuad(sf::FloatRect(left - 1, top, 1, bottom - top), edge);
+    appendQuad(sf::FloatRect(right, top, 1, bottom - top), edge);
     return 0;
 }
 
@@ -134,6 +176,7 @@ int DisplayManager::swapBuffers()
 {
     if (!window)
         return -1;
+    flush();
     window->display();
     window->clear(BACKGROUND);
     return 0;
@@ -157,4 +200,58 @@ Vector DisplayManager::cellsToPixels(Vector cells) const
 Vector DisplayManager::pixelsToCells(Vector pixels) const
 {
     return Vector(pixels.getX() / cellWidth(), pixels.getY() / cellHeight());
+}
+
+sf::RenderWindow* DisplayManager::getWindow()
+{
+    flush();
+    return window.get();
+}
+
+unsigned int DisplayManager::characterSize() const
+{
+    return static_cast<unsigned int>(2 * std::min(cellWidth(), cellHeight()));
+}
+
+// The glyph a one-character text shows for ch, or null when it shows none: blanks, tabs and
+// line breaks have no picture (a carriage return is skipped), and without a font nothing has one
+const sf::Glyph* DisplayManager::glyphFor(char ch)
+{
+    if (!fontLoaded)
+        return nullptr;
+    const auto slot = static_cast<unsigned char>(ch);
+    if (glyphState[slot] == 0)
+    {
+        // Converted as the text converts a char, so bytes above 127 find the same glyph
+        const sf::Uint32 codePoint = sf::String(ch)[0];
+        const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
+        if (!blank)
+            glyphs[slot] = font.getGlyph(codePoint, characterSize(), true);
+        glyphState[slot] = blank ? -1 : 1;
+    }
+    return glyphState[slot] > 0 ? &glyphs[slot] : nullptr;
+}
+
+void DisplayManager::appendQuad(sf::FloatRect area, sf::Color color)
+{
+    const float right = area.left + area.width;
+    const float bottom = area.top + area.height;
+    const sf::Vertex topLeft(sf::Vector2f(area.left, area.top), color, WHITE_TEXEL);
+    const sf::Vertex topRight(sf::Vector2f(right, area.top), color, WHITE_TEXEL);
+    const sf::Vertex bottomLeft(sf::Vector2f(area.left, bottom), color, WHITE_TEXEL);
+    const sf::Vertex bottomRight(sf::Vector2f(right, bottom), color, WHITE_TEXEL);
+    pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+    if (pending.size() >= MAX_PENDING_VERTICES)
+        flush();
+}
+
+// Draws everything pending in one call; the font texture is fetched now, after every glyph
+// of the batch has been placed in it
+void DisplayManager::flush()
+{
+    if (pending.empty() || !window)
+        return;
+    const sf::RenderStates states(&font.getTexture(characterSize()));
+    window->draw(pending.data(), pending.size(), sf::Triangles, states);
+    pending.clear();
 }

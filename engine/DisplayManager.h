@@ -5,11 +5,12 @@
 #include "Vector.h"
 
 #include <SFML/Graphics.hpp>
-
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-/// The engine's colours; Undefined is never drawn.
+/// The engine's colours; Undefined is never drawn, and values beyond the table draw as White.
 enum class Color : int
 {
     Undefined = -1,
@@ -32,12 +33,15 @@ enum class Justification : int
 };
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
+/// Drawing is collected in call order and sent to the window in one batch when the frame is
+/// shown or the window is read; the pixels are those of drawing each cell on its own.
 class DisplayManager : public Manager
 {
 public:
     static DisplayManager& getInstance();
 
-    /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails to load.
+    /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails
+    /// to load (the window stays open) or there is no display to open a window on (no window).
     int startUp() override;
     /// Closes the window.
     void shutDown() override;
@@ -61,21 +65,28 @@ public:
     int getVertical() const { return vertical; }
     int getHorizontalPixels() const { return horizontalPixels; }
     int getVerticalPixels() const { return verticalPixels; }
-    /// The window, null before start-up.
-    sf::RenderWindow* getWindow() const { return window.get(); }
+    /// The window, null before start-up; everything drawn so far has reached it.
+    sf::RenderWindow* getWindow();
 
 private:
     DisplayManager();
 
+    unsigned int characterSize() const;
+    const sf::Glyph* glyphFor(char ch);
+    void appendQuad(sf::FloatRect area, sf::Color color);
+    void flush();
+
     sf::Font font;
+    bool fontLoaded = false;
     std::unique_ptr<sf::RenderWindow> window;
     int horizontalPixels;
     int verticalPixels;
     int horizontal;
     int vertical;
 
-    // Shared drawing objects, created on first use and reused for every later call
-    std::unique_ptr<sf::RectangleShape> cellBackground;
-    std::unique_ptr<sf::Text> character;
-    std::unique_ptr<sf::RectangleShape> outline;
+    // Triangles waiting to be drawn, in call order, all textured from the font's texture
+    std::vector<sf::Vertex> pending;
+    // Each byte's glyph, looked up once: a glyph keeps its place in the font texture
+    std::array<sf::Glyph, 256> glyphs;
+    std::array<signed char, 256> glyphState{};
 };

@@ -13,23 +13,23 @@ using SfKey = sf::Keyboard::Key;
 
 // The keys tested for being held, in the order their events are sent every turn
 constexpr std::array<SfKey, 66> POLLED_KEYS = {
-    SfKey::A,      SfKey::B,      SfKey::C,      SfKey::D,       SfKey::E,      SfKey::F,     SfKey::G,
-    SfKey::H,      SfKey::I,      SfKey::J,      SfKey::K,       SfKey::L,      SfKey::M,     SfKey::N,
-    SfKey::O,      SfKey::P,      SfKey::Q,      SfKey::R,       SfKey::S,      SfKey::T,     SfKey::U,
-    SfKey::V,      SfKey::W,      SfKey::X,      SfKey::Y,       SfKey::Z,      SfKey::Num1,  SfKey::Num2,
-    SfKey::Num3,   SfKey::Num4,   SfKey::Num5,   SfKey::Num6,    SfKey::Num7,   SfKey::Num8,  SfKey::Num9,
-    SfKey::Num0,   SfKey::F1,     SfKey::F2,     SfKey::F3,      SfKey::F4,     SfKey::F5,    SfKey::F6,
-    SfKey::F7,     SfKey::F8,     SfKey::F9,     SfKey::F10,     SfKey::F11,    SfKey::F12,   SfKey::Space,
-    SfKey::Enter,  SfKey::Escape, SfKey::Tab,    SfKey::Left,    SfKey::Right,  SfKey::Up,    SfKey::Down,
-    SfKey::Pause,  SfKey::Hyphen, SfKey::Add,    SfKey::Tilde,   SfKey::Period, SfKey::Comma, SfKey::LControl,
+    SfKey::A,        SfKey::B,      SfKey::C,      SfKey::D,     SfKey::E,      SfKey::F,     SfKey::G,
+    SfKey::H,        SfKey::I,      SfKey::J,      SfKey::K,     SfKey::L,      SfKey::M,     SfKey::N,
+    SfKey::O,        SfKey::P,      SfKey::Q,      SfKey::R,     SfKey::S,      SfKey::T,     SfKey::U,
+    SfKey::V,        SfKey::W,      SfKey::X,      SfKey::Y,     SfKey::Z,      SfKey::Num1,  SfKey::Num2,
+    SfKey::Num3,     SfKey::Num4,   SfKey::Num5,   SfKey::Num6,  SfKey::Num7,   SfKey::Num8,  SfKey::Num9,
+    SfKey::Num0,     SfKey::F1,     SfKey::F2,     SfKey::F3,    SfKey::F4,     SfKey::F5,    SfKey::F6,
+    SfKey::F7,       SfKey::F8,     SfKey::F9,     SfKey::F10,   SfKey::F11,    SfKey::F12,   SfKey::Space,
+    SfKey::Enter,    SfKey::Escape, SfKey::Tab,    SfKey::Left,  SfKey::Right,  SfKey::Up,    SfKey::Down,
+    SfKey::Pause,    SfKey::Hyphen, SfKey::Add,    SfKey::Tilde, SfKey::Period, SfKey::Comma, SfKey::LControl,
     SfKey::RControl, SfKey::LShift, SfKey::RShift,
 };
 
 // Window pixels to world cells, without rounding
 Vector pointerToWorld(int px, int py)
 {
-    const Vector cells = DisplayManager::getInstance().pixelsToCells(
-        Vector(static_cast<float>(px), static_cast<float>(py)));
+    const Vector cells =
+        DisplayManager::getInstance().pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py)));
     return viewToWorld(cells);
 }
 

@@ -1,5 +1,7 @@
 #include "Music.h"
 
+#include "Sound.h"
+
 #include <utility>
 
 int Music::load(std::string filename)
@@ -13,7 +15,8 @@ int Music::load(std::string filename)
 
 void Music::play(bool loop)
 {
-    if (!stream)
+    // Without a device the stream's thread would spin on failing calls for as long as it plays
+    if (!stream || !audioDeviceOpen())
         return;
     stream->play();
     stream->setLoop(loop);
@@ -21,13 +24,13 @@ void Music::play(bool loop)
 
 void Music::stop()
 {
-    if (stream)
+    if (stream && audioDeviceOpen())
         stream->stop();
 }
 
 void Music::pause()
 {
-    if (stream)
+    if (stream && audioDeviceOpen())
         stream->pause();
 }
 

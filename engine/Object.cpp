@@ -40,6 +40,19 @@ void Object::setType(std::string newType)
     type = std::move(newType);
 }
 
+void Object::setPosition(Vector where)
+{
+    position = where;
+    // The world files objects by their boxes, so it hears of every change to position or box
+    WorldManager::getInstance().objectChanged(this);
+}
+
+void Object::setBox(Box newBox)
+{
+    box = newBox;
+    WorldManager::getInstance().objectChanged(this);
+}
+
 Vector Object::getVelocity() const
 {
     return Vector(direction.getX() * speed, direction.getY() * speed);
@@ -80,6 +93,7 @@ int Object::setSprite(std::string label)
         return -1;
     animation.setSprite(sprite);
     box = animation.getBox();
+    WorldManager::getInstance().objectChanged(this);
     return 0;
 }
 

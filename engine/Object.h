@@ -35,7 +35,7 @@ public:
     void setType(std::string newType);
     Vector getPosition() const { return position; }
     /// Moves directly: no collision test, no events, no bounds.
-    void setPosition(Vector where) { position = where; }
+    void setPosition(Vector where);
     Vector getDirection() const { return direction; }
     void setDirection(Vector newDirection) { direction = newDirection; }
     float getSpeed() const { return speed; }
@@ -55,7 +55,7 @@ public:
     /// True unless Intangible.
     bool isSolid() const { return solidness != Solidness::Intangible; }
     Box getBox() const { return box; }
-    void setBox(Box newBox) { box = newBox; }
+    void setBox(Box newBox);
     /// Shows the sprite with that label and takes its box. 0, or -1 when no sprite has the label (unchanged).
     int setSprite(std::string label);
     Animation getAnimation() const { return animation; }

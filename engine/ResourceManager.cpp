@@ -13,16 +13,12 @@
 
 namespace
 {
-// Sane limits for what a sprite file may declare; beyond them it is read as a sprite with no frames
-constexpr int MAX_SPRITE_FRAMES = 256;
-constexpr int MAX_SPRITE_WIDTH = 256;
-constexpr int MAX_SPRITE_HEIGHT = 256;
-// A section stops growing past this many bytes, as if the file ended there
+// A section keeps at most this many bytes (each line counted with its line end); later lines are dropped
 constexpr std::size_t MAX_SECTION_BYTES = 1 << 20;
 
 // Colour names in the order they are tested
 const std::pair<const char*, Color> COLOR_NAMES[] = {
-    {"black", Color::Black}, {"blue", Color::Blue},   {"red", Color::Red},     {"green", Color::Green},
+    {"black", Color::Black},   {"blue", Color::Blue}, {"red", Color::Red},     {"green", Color::Green},
     {"yellow", Color::Yellow}, {"cyan", Color::Cyan}, {"white", Color::White}, {"magenta", Color::Magenta},
 };
 
@@ -78,7 +74,32 @@ void readHeaderLine(const std::string& line, std::map<std::string, int>& headerV
 
 bool withinCaps(int frames, int width, int height)
 {
-    return frames >= 0 && frames <= MAX_SPRITE_FRAMES && width <= MAX_SPRITE_WIDTH && height <= MAX_SPRITE_HEIGHT;
+    return frames >= 0 && frames <= ResourceManager::MAX_SPRITE_FRAMES && width <= ResourceManager::MAX_SPRITE_WIDTH &&
+           height <= ResourceManager::MAX_SPRITE_HEIGHT;
+}
+
+// The frames one pass over the body offers: each text closed by an "end" line, then the text after the
+// last one. Stops once `wanted` are found, since later ones are never taken.
+std::vector<std::string> frameTexts(const std::vector<std::string>& body, int wanted)
+{
+    std::vector<std::string> texts;
+    std::string frameString;
+    for (const std::string& line : body)
+    {
+        if (static_cast<int>(texts.size()) >= wanted)
+            return texts;
+        if (toLowerCase(line) == END_FRAME_LINE)
+        {
+            texts.push_back(frameString);
+            frameString.clear();
+        }
+        else
+        {
+            frameString += line;
+        }
+    }
+    texts.push_back(frameString);
+    return texts;
 }
 } // namespace
 
@@ -102,9 +123,10 @@ std::vector<std::string> readSection(std::istream& stream, const std::string& ta
         }
         if (inside && line == endLine)
             return lines;
-        if (inside && bytes + line.size() <= MAX_SECTION_BYTES)
+        // Count the line end too, so a flood of empty lines is bounded as well
+        if (inside && bytes + line.size() + 1 <= MAX_SECTION_BYTES)
         {
-            bytes += line.size();
+            bytes += line.size() + 1;
             lines.push_back(line);
         }
     }
@@ -173,25 +195,13 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
     const int frames = withinCaps(headerValues[FRAMES_KEYWORD], width, height) ? headerValues[FRAMES_KEYWORD] : 0;
     auto* sprite = new Sprite(frames);
 
-    // Each pass offers the body's frames and then its tail; passes end once the sprite is full
-    for (int pass = 0; pass < frames && sprite->getFrameCount() < frames; ++pass)
+    // Every pass over the body offers the same frames and the sprite refuses all once full, so
+    // offering them round and round until it is full gives what `frames` passes would
+    if (frames > 0)
     {
-        std::string frameString;
-        for (const std::string& line : body)
-        {
-            if (toLowerCase(line) == END_FRAME_LINE)
-            {
-                sprite->pushFrame(Frame(width, height, frameString));
-                frameString.clear();
-                if (sprite->getFrameCount() >= frames)
-                    break;
-            }
-            else
-            {
-                frameString += line;
-            }
-        }
-        sprite->pushFrame(Frame(width, height, frameString));
+        const std::vector<std::string> texts = frameTexts(body, frames);
+        for (int i = 0; i < frames; ++i)
+            sprite->pushFrame(Frame(width, height, texts[static_cast<std::size_t>(i) % texts.size()]));
     }
 
     sprite->setLabel(label);
@@ -254,6 +264,8 @@ int ResourceManager::unloadSound(std::string label)
         for (int j = i; j < soundCount - 1; ++j)
             sounds[static_cast<std::size_t>(j)] = sounds[static_cast<std::size_t>(j + 1)];
         --soundCount;
+        // Empty the freed record, so that it gives its audio-device source back
+        sounds[static_cast<std::size_t>(soundCount)] = Sound();
         return 0;
     }
     return -1;
@@ -296,6 +308,9 @@ int ResourceManager::unloadMusic(std::string label)
         for (int j = i; j < musicCount - 1; ++j)
             musics[static_cast<std::size_t>(j)].swap(musics[static_cast<std::size_t>(j + 1)]);
         --musicCount;
+        // Close the removed stream, so that it gives its file and audio-device source back
+        Music closed;
+        musics[static_cast<std::size_t>(musicCount)].swap(closed);
         return 0;
     }
     return -1;

@@ -19,6 +19,10 @@ public:
     static constexpr int MAX_SPRITES = 1000;
     static constexpr int MAX_SOUNDS = 128;
     static constexpr int MAX_MUSICS = 128;
+    // Most a sprite file may declare; beyond them it is read as a sprite with no frames
+    static constexpr int MAX_SPRITE_FRAMES = 256;
+    static constexpr int MAX_SPRITE_WIDTH = 256;
+    static constexpr int MAX_SPRITE_HEIGHT = 256;
 
     static ResourceManager& getInstance();
 

@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include <AL/alc.h>
 #include <utility>
 
 Sound::~Sound()
@@ -21,6 +22,8 @@ Sound& Sound::operator=(const Sound& other)
     {
         if (!player)
             player = std::make_unique<sf::Sound>();
+        // Take the other player's settings, then point this player at this record's own copy
+        *player = *other.player;
         player->setBuffer(data);
     }
     else
@@ -46,7 +49,7 @@ int Sound::load(std::string filename)
 
 void Sound::play(bool loop)
 {
-    if (!player)
+    if (!player || !audioDeviceOpen())
         return;
     player->play();
     player->setLoop(loop);
@@ -54,13 +57,13 @@ void Sound::play(bool loop)
 
 void Sound::stop()
 {
-    if (player)
+    if (player && audioDeviceOpen())
         player->stop();
 }
 
 void Sound::pause()
 {
-    if (player)
+    if (player && audioDeviceOpen())
         player->pause();
 }
 
@@ -74,4 +77,25 @@ sf::Sound Sound::getPlayer() const
     if (player)
         return *player;
     return sf::Sound();
+}
+
+sf::SoundSource::Status Sound::getStatus() const
+{
+    if (!player || !audioDeviceOpen())
+        return sf::SoundSource::Stopped;
+    return player->getStatus();
+}
+
+sf::Time Sound::getPlayingOffset() const
+{
+    if (!player || !audioDeviceOpen())
+        return sf::Time::Zero;
+    return player->getPlayingOffset();
+}
+
+bool audioDeviceOpen()
+{
+    // SFML reports a device that failed to open only as text and then lets every call fail; a playing
+    // music stream would then spin on its failing calls. The audio library knows whether it has a context.
+    return alcGetCurrentContext() != nullptr;
 }

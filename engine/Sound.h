@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SFML/Audio.hpp>
-
 #include <memory>
 #include <string>
 
@@ -28,9 +27,16 @@ public:
     void setLabel(std::string newLabel);
     /// A copy of the player, playing this record's data.
     sf::Sound getPlayer() const;
+    /// The player's own status (a copy from getPlayer never plays); Stopped before loading.
+    sf::SoundSource::Status getStatus() const;
+    /// How far the player has played into its data; zero before loading.
+    sf::Time getPlayingOffset() const;
 
 private:
     std::unique_ptr<sf::Sound> player;
     sf::SoundBuffer data;
     std::string label;
 };
+
+/// Whether the audio device is open (SFML opens it while any audio object exists); without it records play nothing.
+bool audioDeviceOpen();

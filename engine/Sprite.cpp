@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-Sprite::Sprite(int initCapacity)
-    : capacity(std::max(0, initCapacity)), frames(static_cast<std::size_t>(capacity))
-{
-}
+Sprite::Sprite(int initCapacity) : capacity(std::max(0, initCapacity)), frames(static_cast<std::size_t>(capacity)) {}
 
 int Sprite::pushFrame(Frame frame)
 {
@@ -28,7 +25,9 @@ int Sprite::draw(int index, Vector position) const
 {
     if (index < 0 || index >= frameCount)
         return -1;
-    return frames[static_cast<std::size_t>(index)].draw(position, color);
+    // Only the index can fail here: a frame in range with nothing to show still counts as drawn
+    frames[static_cast<std::size_t>(index)].draw(position, color);
+    return 0;
 }
 
 void Sprite::setLabel(std::string newLabel)

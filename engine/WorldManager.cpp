@@ -11,10 +11,12 @@ namespace
 {
 constexpr int DRAW_PASSES = 4;
 
-bool contains(const ObjectList& list, const Object* o)
+// Whether o is in the list at or after position `from`
+bool contains(const ObjectList& list, const Object* o, int from = 0)
 {
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        if (it.currentObject() == o)
+    int position = 0;
+    for (ObjectListIterator it(&list); !it.isDone(); it.next(), ++position)
+        if (position >= from && it.currentObject() == o)
             return true;
     return false;
 }
@@ -30,6 +32,7 @@ int WorldManager::startUp()
 {
     updates.clear();
     deletions.clear();
+    index.clear();
     return 0;
 }
 
@@ -37,17 +40,24 @@ void WorldManager::shutDown()
 {
     updates.clear();
     deletions.clear();
+    index.clear();
     Manager::shutDown();
 }
 
 int WorldManager::insertObject(Object* o)
 {
-    return updates.insert(o);
+    if (updates.insert(o) != 0)
+        return -1;
+    if (indexed)
+        index.insert(o);
+    return 0;
 }
 
 int WorldManager::removeObject(Object* o)
 {
     const int result = updates.remove(o);
+    if (result == 0 && indexed)
+        index.remove(o);
     // A followed object that leaves the world must not be compared against later
     if (result == 0 && o == viewFollowing)
         viewFollowing = nullptr;
@@ -67,7 +77,8 @@ ObjectList WorldManager::objectsOfType(const std::string& type) const
 
 int WorldManager::markForDelete(Object* o)
 {
-    if (contains(deletions, o))
+    // Entries already deleted by a running update do not count: a new object may reuse their address
+    if (contains(deletions, o, deletionsDone))
         return 0;
     return deletions.insert(o);
 }
@@ -75,9 +86,14 @@ int WorldManager::markForDelete(Object* o)
 void WorldManager::update()
 {
     // Delete the queued objects; destructors may queue more, which this walk also reaches
-    for (ObjectListIterator it(&deletions); !it.isDone(); it.next())
+    int position = 0;
+    for (ObjectListIterator it(&deletions); !it.isDone(); it.next(), ++position)
+    {
+        deletionsDone = position;
         delete it.currentObject();
+    }
     deletions.clear();
+    deletionsDone = 0;
 
     // Move every object whose velocity takes it somewhere; objects created here join the walk
     for (ObjectListIterator it(&updates); !it.isDone(); it.next())
@@ -106,6 +122,15 @@ void WorldManager::draw()
 }
 
 ObjectList WorldManager::getCollisions(const Object* o, Vector where) const
+{
+    ObjectList collisions;
+    // The index declines what it cannot answer exactly; the walk answers that
+    if (!indexed || !index.findCollisions(o, worldBox(o, where), collisions))
+        collisions = getCollisionsByWalk(o, where);
+    return collisions;
+}
+
+ObjectList WorldManager::getCollisionsByWalk(const Object* o, Vector where) const
 {
     ObjectList collisions;
     const Box moverBox = worldBox(o, where);
@@ -183,4 +208,22 @@ int WorldManager::setViewFollowing(Object* o)
     viewFollowing = o;
     setViewPosition(o->getPosition());
     return 0;
+}
+
+void WorldManager::objectChanged(Object* o)
+{
+    if (indexed)
+        index.refile(o);
+}
+
+void WorldManager::setIndexed(bool useIndex)
+{
+    if (useIndex == indexed)
+        return;
+    // Off, the index is dropped rather than kept; back on, it is rebuilt in world order
+    indexed = useIndex;
+    index.clear();
+    if (indexed)
+        for (ObjectListIterator it(&updates); !it.isDone(); it.next())
+            index.insert(it.currentObject());
 }

@@ -4,6 +4,7 @@
 #include "Manager.h"
 #include "ObjectList.h"
 #include "Vector.h"
+#include "WorldIndex.h"
 
 #include <string>
 
@@ -40,6 +41,8 @@ public:
     Box getView() const { return view; }
     /// The non-intangible objects other than o that o would overlap standing at `where`, in world order.
     ObjectList getCollisions(const Object* o, Vector where) const;
+    /// The same answer by the plain walk of the world, kept as the reference the index is held to.
+    ObjectList getCollisionsByWalk(const Object* o, Vector where) const;
     /// Moves o to `where` under the collision rules. 0 when moved, -1 when refused.
     int moveObject(Object* o, Vector where);
     /// Centres the view on `where`, clamped to the boundary.
@@ -47,12 +50,22 @@ public:
     /// Makes the view follow o (null stops following). 0, or -1 when o is not in the world.
     int setViewFollowing(Object* o);
 
+    /// Keeps the collision index in step after o's position or box changed; ignores objects not in the world.
+    void objectChanged(Object* o);
+    /// Answers collision queries through the index (true, the default) or by the plain walk alone
+    /// (false), which gives the same answers; for tests and benchmarks.
+    void setIndexed(bool useIndex);
+
 private:
     WorldManager() = default;
 
     ObjectList updates;
     ObjectList deletions;
+    // Queue entries before this position are already deleted by the running update
+    int deletionsDone = 0;
     Box boundary;
     Box view;
     Object* viewFollowing = nullptr;
+    WorldIndex index;
+    bool indexed = true;
 };

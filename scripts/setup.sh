@@ -7,7 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
     g++ cmake make pkg-config
-    libsfml-dev libgtest-dev libbenchmark-dev
+    libsfml-dev libopenal-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libxtst-dev libx11-dev
     fonts-inconsolata
     clang libclang-rt-14-dev valgrind

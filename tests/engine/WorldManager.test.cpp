@@ -87,6 +87,32 @@ TEST_F(WorldTest, DestructorsMayQueueMoreDeletionsInTheSameUpdate)
     EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(WorldTest, AnObjectAtADeletedObjectsAddressIsStillDeletedInTheSameUpdate)
+{
+    // The first deletion frees a block; the second one's destructor makes an object of the same
+    // size (which the allocator is likely to place there) and queues it
+    int deaths = 0;
+    auto* first = new Doomed(deaths);
+    Doomed* reborn = nullptr;
+    struct Spawner : Object
+    {
+        Spawner(int& counter, Doomed*& made) : deaths(counter), spawned(made) {}
+        ~Spawner() override
+        {
+            spawned = new Doomed(deaths);
+            WorldManager::getInstance().markForDelete(spawned);
+        }
+        int& deaths;
+        Doomed*& spawned;
+    };
+    auto* spawner = new Spawner(deaths, reborn);
+    world().markForDelete(first);
+    world().markForDelete(spawner);
+    world().update();
+    EXPECT_EQ(deaths, 2) << "the object made during the walk must be deleted in it too";
+    EXPECT_TRUE(world().objectsOfType("all").isEmpty());
+}
+
 TEST_F(WorldTest, NullEntriesInTheQueueAreSkipped)
 {
     EXPECT_EQ(world().markForDelete(nullptr), 0);

@@ -1,0 +1,300 @@
+#include "InputManager.h"
+
+#include "DisplayManager.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "Recorder.h"
+#include "Screen.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+#include "XInput.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+using SfKey = sf::Keyboard::Key;
+
+InputManager& input()
+{
+    return InputManager::getInstance();
+}
+
+// An event in a few words, so a turn's events compare as one list
+std::string keyEvent(KeyboardAction action, Key key)
+{
+    static const char* const ACTIONS[] = {"Pressed", "Released", "Down"};
+    return std::string("key ") + ACTIONS[static_cast<int>(action)] + " " + std::to_string(static_cast<int>(key));
+}
+
+std::string mouseEvent(MouseAction action, MouseButton button)
+{
+    static const char* const ACTIONS[] = {"Clicked", "Pressed", "Moved"};
+    return std::string("mouse ") + ACTIONS[static_cast<int>(action)] + " " + std::to_string(static_cast<int>(button));
+}
+
+std::string describe(const SeenEvent& seen)
+{
+    return seen.type == KEYBOARD_EVENT ? keyEvent(seen.keyboardAction, seen.key)
+                                       : mouseEvent(seen.mouseAction, seen.mouseButton);
+}
+
+// An empty world, no window
+class InputManagerTest : public WorldFixture
+{
+};
+
+// A started display and input with the window focused, an empty world with one recording
+// object, and real input that is all released again when the test ends
+class InputManagerWindow : public WorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        ASSERT_TRUE(startDisplay()) << "no window: the input tests need an X server";
+        ASSERT_EQ(input().startUp(), 0);
+        ASSERT_TRUE(x.isReady()) << "the X server offers no test extension";
+        x.focus(window());
+        // Whatever earlier tests or the window's start left queued goes to an empty world
+        input().processInput();
+        recorder = new Recorder;
+    }
+
+    void TearDown() override
+    {
+        x.releaseAll();
+        input().processInput();
+        WorldFixture::TearDown();
+    }
+
+    static sf::RenderWindow& window() { return *DisplayManager::getInstance().getWindow(); }
+
+    // One turn of input: the keyboard and mouse events it delivered, in order
+    std::vector<SeenEvent> turn()
+    {
+        recorder->events.clear();
+        input().processInput();
+        std::vector<SeenEvent> seen;
+        for (const SeenEvent& e : recorder->events)
+            if (e.type == KEYBOARD_EVENT || e.type == MOUSE_EVENT)
+                seen.push_back(e);
+        return seen;
+    }
+
+    // The same, in words, leaving out pointer moves (the pointer may travel before a click)
+    std::vector<std::string> turnInWords()
+    {
+        std::vector<std::string> words;
+        for (const SeenEvent& e : turn())
+            if (!(e.type == MOUSE_EVENT && e.mouseAction == MouseAction::Moved))
+                words.push_back(describe(e));
+        return words;
+    }
+
+    XInput x;
+    Recorder* recorder = nullptr;
+};
+} // namespace
+
+TEST(InputManager, ToKeyMapsExactlyTheTable)
+{
+    std::map<SfKey, int> expected = {
+        {SfKey::Space, 0},     {SfKey::Enter, 1},   {SfKey::Escape, 2},  {SfKey::Tab, 3},    {SfKey::Left, 4},
+        {SfKey::Right, 5},     {SfKey::Up, 6},      {SfKey::Down, 7},    {SfKey::Pause, 8},  {SfKey::Hyphen, 9},
+        {SfKey::Add, 10},      {SfKey::Tilde, 11},  {SfKey::Period, 12}, {SfKey::Comma, 13}, {SfKey::LControl, 15},
+        {SfKey::RControl, 16}, {SfKey::LShift, 17}, {SfKey::RShift, 18}, {SfKey::Num0, 66},
+    };
+    for (int i = 0; i < 12; ++i)
+        expected[static_cast<SfKey>(SfKey::F1 + i)] = 19 + i;
+    for (int i = 0; i < 26; ++i)
+        expected[static_cast<SfKey>(SfKey::A + i)] = 31 + i;
+    for (int i = 0; i < 9; ++i)
+        expected[static_cast<SfKey>(SfKey::Num1 + i)] = 57 + i;
+    ASSERT_EQ(expected.size(), 66u);
+
+    // Every key SFML knows, and the unknown one: all not in the table are Undefined
+    for (int code = SfKey::Unknown; code < SfKey::KeyCount; ++code)
+    {
+        SCOPED_TRACE(code);
+        const auto found = expected.find(static_cast<SfKey>(code));
+        const int want = found == expected.end() ? -1 : found->second;
+        EXPECT_EQ(static_cast<int>(InputManager::toKey(static_cast<SfKey>(code))), want);
+    }
+}
+
+TEST(InputManager, StartUpWithoutADisplayWindowReturnsOne)
+{
+    if (displayStarted())
+        GTEST_SKIP() << "this process has opened the window already";
+    EXPECT_EQ(input().startUp(), 1);
+}
+
+TEST_F(InputManagerTest, ProcessInputBeforeStartUpSendsNothing)
+{
+    if (displayStarted())
+        GTEST_SKIP() << "this process has opened the window already";
+    auto* watcher = new Recorder;
+    input().startUp();
+    input().processInput();
+    EXPECT_TRUE(watcher->events.empty());
+}
+
+TEST_F(InputManagerWindow, HeldKeyGivesPressedThenOneDownPerTurnThenReleased)
+{
+    x.pressKey(XK_w);
+    const std::vector<std::string> firstTurn = {keyEvent(KeyboardAction::Pressed, Key::W),
+                                                keyEvent(KeyboardAction::Down, Key::W)};
+    EXPECT_EQ(turnInWords(), firstTurn);
+    EXPECT_EQ(turnInWords(), std::vector<std::string>{keyEvent(KeyboardAction::Down, Key::W)});
+    EXPECT_EQ(turnInWords(), std::vector<std::string>{keyEvent(KeyboardAction::Down, Key::W)});
+    x.releaseKey(XK_w);
+    EXPECT_EQ(turnInWords(), std::vector<std::string>{keyEvent(KeyboardAction::Released, Key::W)});
+    EXPECT_TRUE(turnInWords().empty());
+}
+
+TEST_F(InputManagerWindow, HeldKeysAreDownInPollingOrder)
+{
+    const struct
+    {
+        std::vector<unsigned long> pressed;
+        std::vector<Key> down;
+    } cases[] = {
+        {{XK_d, XK_a}, {Key::A, Key::D}},
+        {{XK_1, XK_F1, XK_z}, {Key::Z, Key::Num1, Key::F1}},
+        {{XK_Shift_L, XK_space, XK_0, XK_9}, {Key::Num9, Key::Num0, Key::Space, Key::LeftShift}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "first key " << c.pressed.front());
+        for (const unsigned long key : c.pressed)
+            x.pressKey(key);
+        std::vector<Key> down;
+        for (const SeenEvent& e : turn())
+            if (e.type == KEYBOARD_EVENT && e.keyboardAction == KeyboardAction::Down)
+                down.push_back(e.key);
+        EXPECT_EQ(down, c.down);
+        x.releaseAll();
+        turn();
+    }
+}
+
+TEST_F(InputManagerWindow, UnmappedKeysGiveNoKeyboardEvent)
+{
+    for (const unsigned long key : {XK_KP_5, XK_Alt_L, XK_equal})
+    {
+        SCOPED_TRACE(key);
+        x.pressKey(key);
+        EXPECT_TRUE(turnInWords().empty());
+        x.releaseKey(key);
+        EXPECT_TRUE(turnInWords().empty());
+    }
+}
+
+TEST_F(InputManagerWindow, ClickLandsOnTheWorldCellUnderThePointer)
+{
+    const struct
+    {
+        Vector viewCorner;
+        int px;
+        int py;
+        Vector world;
+    } cases[] = {
+        {Vector(0, 0), 120, 64, Vector(10, 2)},
+        {Vector(0, 0), 126, 80, Vector(10.5f, 2.5f)},
+        {Vector(35, 13), 120, 64, Vector(45, 15)},
+        {Vector(35, 13), 126, 80, Vector(45.5f, 15.5f)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "pixel " << c.px << "," << c.py << " view " << c.viewCorner.getX());
+        WorldManager::getInstance().setView(Box(c.viewCorner, 80, 24));
+        x.moveTo(window(), c.px, c.py);
+        turn();
+        x.pressButton(1);
+        std::vector<SeenEvent> clicks;
+        for (const SeenEvent& e : turn())
+            if (e.type == MOUSE_EVENT && e.mouseAction == MouseAction::Clicked)
+                clicks.push_back(e);
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0].mouseButton, MouseButton::Left);
+        EXPECT_EQ(clicks[0].position, c.world);
+        x.releaseButton(1);
+        turn();
+    }
+}
+
+TEST_F(InputManagerWindow, EachButtonClicksAsItself)
+{
+    const struct
+    {
+        unsigned int button;
+        MouseButton expected;
+    } cases[] = {{1, MouseButton::Left}, {2, MouseButton::Middle}, {3, MouseButton::Right}};
+    x.moveTo(window(), 300, 300);
+    turn();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        x.pressButton(c.button);
+        const std::vector<std::string> expected = {mouseEvent(MouseAction::Clicked, c.expected),
+                                                   mouseEvent(MouseAction::Pressed, c.expected)};
+        EXPECT_EQ(turnInWords(), expected);
+        x.releaseButton(c.button);
+        EXPECT_TRUE(turnInWords().empty());
+    }
+}
+
+TEST_F(InputManagerWindow, HeldButtonsGiveOnePressedPerTurnForTheLastFound)
+{
+    x.moveTo(window(), 300, 300);
+    turn();
+    x.pressButton(1);
+    x.pressButton(3);
+    turn();
+    const std::vector<std::string> held = {mouseEvent(MouseAction::Pressed, MouseButton::Right)};
+    EXPECT_EQ(turnInWords(), held);
+    EXPECT_EQ(turnInWords(), held);
+    x.pressButton(2);
+    turn();
+    EXPECT_EQ(turnInWords(), std::vector<std::string>{mouseEvent(MouseAction::Pressed, MouseButton::Middle)});
+}
+
+TEST_F(InputManagerWindow, PointerMoveCarriesNoButton)
+{
+    x.moveTo(window(), 200, 100);
+    turn();
+    x.moveTo(window(), 300, 160);
+    const std::vector<SeenEvent> seen = turn();
+    ASSERT_FALSE(seen.empty());
+    for (const SeenEvent& e : seen)
+    {
+        EXPECT_EQ(e.type, MOUSE_EVENT);
+        EXPECT_EQ(e.mouseAction, MouseAction::Moved);
+        EXPECT_EQ(e.mouseButton, MouseButton::Undefined);
+    }
+    EXPECT_EQ(seen.back().position, Vector(25, 5));
+}
+
+TEST_F(InputManagerWindow, QueuedEventsComeBeforeHeldOnes)
+{
+    x.moveTo(window(), 300, 300);
+    turn();
+    x.pressKey(XK_w);
+    x.pressButton(1);
+    x.moveTo(window(), 312, 332);
+    const std::vector<SeenEvent> seen = turn();
+    std::vector<std::string> words;
+    for (const SeenEvent& e : seen)
+        words.push_back(describe(e));
+    const std::vector<std::string> expected = {
+        keyEvent(KeyboardAction::Pressed, Key::W), mouseEvent(MouseAction::Clicked, MouseButton::Left),
+        mouseEvent(MouseAction::Moved, MouseButton::Undefined), keyEvent(KeyboardAction::Down, Key::W),
+        mouseEvent(MouseAction::Pressed, MouseButton::Left)};
+    EXPECT_EQ(words, expected);
+    EXPECT_EQ(seen.back().position, Vector(26, 10.375f));
+}

@@ -1,0 +1,590 @@
+#include "ResourceManager.h"
+
+#include "AudioFiles.h"
+#include "Sprite.h"
+#include "TempFolder.h"
+
+#include <SFML/Audio.hpp>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Loads through the one manager and unloads every label it used afterwards, so each test
+// starts and ends with empty tables.
+class ResourceTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (const std::string& label : spriteLabels)
+            while (resources.unloadSprite(label) == 0)
+                ;
+        for (const std::string& label : soundLabels)
+            while (resources.unloadSound(label) == 0)
+                ;
+        for (const std::string& label : musicLabels)
+            while (resources.unloadMusic(label) == 0)
+                ;
+    }
+
+    int loadSprite(const std::string& filename, const std::string& label)
+    {
+        spriteLabels.insert(label);
+        return resources.loadSprite(filename, label);
+    }
+
+    int loadSound(const std::string& filename, const std::string& label)
+    {
+        soundLabels.insert(label);
+        return resources.loadSound(filename, label);
+    }
+
+    int loadMusic(const std::string& filename, const std::string& label)
+    {
+        musicLabels.insert(label);
+        return resources.loadMusic(filename, label);
+    }
+
+    // Writes the text as a sprite file and loads it; null if the load was refused
+    Sprite* spriteFrom(const std::string& contents, const std::string& label = "Test")
+    {
+        folder.write("sprite.txt", contents);
+        if (loadSprite("sprite.txt", label) != 0)
+            return nullptr;
+        return resources.getSprite(label);
+    }
+
+    ResourceManager& resources = ResourceManager::getInstance();
+    TempFolder folder;
+    std::set<std::string> spriteLabels;
+    std::set<std::string> soundLabels;
+    std::set<std::string> musicLabels;
+};
+
+// A sprite file: the header lines, then the body lines, then an empty footer
+std::string spriteFile(const std::string& header, const std::string& body)
+{
+    return "<HEADER>\n" + header + "</HEADER>\n<BODY>\n" + body + "</BODY>\n<FOOTER>\n</FOOTER>\n";
+}
+
+const std::string EXAMPLE_HEADER = "frames 2\nwidth 3\nheight 1\ncolor RED\nslowdown 5\n";
+const std::string EXAMPLE_BODY = "abc\nend\ndef\nend\n";
+
+std::vector<std::string> frameTexts(const Sprite& sprite)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < sprite.getFrameCount(); ++i)
+        texts.push_back(sprite.getFrame(i).getText());
+    return texts;
+}
+
+// Every byte value, NUL and line ends included, in a scrambled order
+std::string binaryJunk()
+{
+    std::string junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += static_cast<char>((i * 73 + 41) % 256);
+    return junk;
+}
+
+// The same text with every line feed preceded by a carriage return
+std::string withCrlf(const std::string& text)
+{
+    std::string converted;
+    for (char c : text)
+        converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return converted;
+}
+} // namespace
+
+using ResourceManagerSprites = ResourceTest;
+
+TEST_F(ResourceManagerSprites, ReadsTheExampleWithEitherLineEnd)
+{
+    const std::string example = spriteFile(EXAMPLE_HEADER, EXAMPLE_BODY);
+    for (const std::string& contents : {example, withCrlf(example)})
+    {
+        SCOPED_TRACE(contents.size());
+        const Sprite* sprite = spriteFrom(contents);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(frameTexts(*sprite), (std::vector<std::string>{"abc", "def"}));
+        EXPECT_EQ(sprite->getWidth(), 3);
+        EXPECT_EQ(sprite->getHeight(), 1);
+        EXPECT_EQ(sprite->getColor(), Color::Red);
+        EXPECT_EQ(sprite->getSlowdown(), 5);
+        EXPECT_EQ(sprite->getLabel(), "Test");
+        for (int i = 0; i < sprite->getFrameCount(); ++i)
+        {
+            EXPECT_EQ(sprite->getFrame(i).getWidth(), 3);
+            EXPECT_EQ(sprite->getFrame(i).getHeight(), 1);
+        }
+        resources.unloadSprite("Test");
+    }
+}
+
+TEST_F(ResourceManagerSprites, FramesComeFromTheBodyInFileOrder)
+{
+    const std::string size = "width 3\nheight 1\n";
+    struct Case
+    {
+        const char* name;
+        std::string contents;
+        std::vector<std::string> frames;
+    };
+    const Case cases[] = {
+        {"frames 3", spriteFile("frames 3\n", EXAMPLE_BODY), {"abc", "def", ""}},
+        {"frames 1", spriteFile("frames 1\n", EXAMPLE_BODY), {"abc"}},
+        {"last frame without end", spriteFile("frames 2\n", "abc\nend\ndef\n"), {"abc", "def"}},
+        {"body repeats", spriteFile("frames 5\n", EXAMPLE_BODY), {"abc", "def", "", "abc", "def"}},
+        {"body and tail repeat", spriteFile("frames 5\n", "abc\nend\ndef\n"), {"abc", "def", "abc", "def", "abc"}},
+        {"rows are joined", spriteFile("frames 1\n", "ab\ncd\nend\n"), {"abcd"}},
+        {"end in any case", spriteFile("frames 3\n", "a\nEND\nb\nEnd\nc\neNd\n"), {"a", "b", "c"}},
+        {"end with a space is a row", spriteFile("frames 1\n", "end \nend\n"), {"end "}},
+        {"spaces are kept", spriteFile("frames 1\n", " a \nend\n"), {" a "}},
+        {"text around sections",
+         "hi\nend\n<HEADER>\nframes 2\n</HEADER>\nend\n<BODY>\na\nend\nb\n</BODY>\n",
+         {"a", "b"}},
+        {"second header start line", "<HEADER>\n<HEADER>\nframes 1\n</HEADER>\n<BODY>\na\nend\n</BODY>\n", {"a"}},
+        {"start line with a space", "<HEADER> \nframes 1\n</HEADER>\n<HEADER>\n</HEADER>\n<BODY>\na\n</BODY>\n", {}},
+        {"no line feed at the end", "<HEADER>\nframes 1\n</HEADER>\n<BODY>\nabc\nend\n</BODY>", {"abc"}},
+        {"body cut short", "<HEADER>\nframes 2\n</HEADER>\n<BODY>\nabc\nend\ndef\n", {"abc", "def"}},
+        {"header cut short", "<HEADER>\nframes 1\nwidth 3\n", {""}},
+        {"no header", "<BODY>\nabc\nend\n</BODY>\n", {}},
+        {"negative frames", spriteFile("frames -2\n", EXAMPLE_BODY), {}},
+        {"frames above the cap",
+         spriteFile("frames " + std::to_string(ResourceManager::MAX_SPRITE_FRAMES + 1) + "\n" + size, EXAMPLE_BODY),
+         {}},
+        {"width above the cap",
+         spriteFile("frames 1\nwidth " + std::to_string(ResourceManager::MAX_SPRITE_WIDTH + 1) + "\n", EXAMPLE_BODY),
+         {}},
+        {"height above the cap",
+         spriteFile("frames 1\nheight " + std::to_string(ResourceManager::MAX_SPRITE_HEIGHT + 1) + "\n", EXAMPLE_BODY),
+         {}},
+        {"huge frames", spriteFile("frames 99999999999\n", EXAMPLE_BODY), {}},
+        {"huge negative frames", spriteFile("frames -99999999999\n", EXAMPLE_BODY), {}},
+        {"huge width", spriteFile("frames 1\nwidth 99999999999\n", EXAMPLE_BODY), {}},
+        {"empty file", "", {}},
+        {"binary junk", binaryJunk(), {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Sprite* sprite = spriteFrom(c.contents, c.name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(frameTexts(*sprite), c.frames);
+    }
+}
+
+TEST_F(ResourceManagerSprites, HeaderLinesSetTheirKeywordOnly)
+{
+    struct Case
+    {
+        const char* header;
+        int width;
+        Color color;
+        int slowdown;
+    };
+    const Case cases[] = {
+        {"", 0, Color::Undefined, 0},
+        {"Color red", 0, Color::Undefined, 0}, // stored under "Color", which nothing reads
+        {"color Red", 0, Color::Red, 0},
+        {"color  red", 0, Color::Undefined, 0}, // the name is " red"
+        {"color purple", 0, Color::Undefined, 0},
+        {"color 2", 0, Color::Green, 0},
+        {"color 0", 0, Color::Black, 0},
+        {"color 7", 0, Color::White, 0},
+        {"color 8", 0, Color::Undefined, 0},
+        {"color -2", 0, Color::Undefined, 0},
+        {"color 99999999999", 0, Color::Undefined, 0},
+        {"width 3 cells", 3, Color::Undefined, 0},
+        {"width three", 0, Color::Undefined, 0},
+        {"width three 4", 4, Color::Undefined, 0},
+        {"width 12x", 12, Color::Undefined, 0},
+        {"width +7", 7, Color::Undefined, 0},
+        {"width\t5", 0, Color::Undefined, 0}, // no space: stored under the whole line
+        {" width 5", 0, Color::Undefined, 0}, // stored under the empty word
+        {"WIDTH 5", 0, Color::Undefined, 0},
+        {"slowdown 3\nslowdown 9", 0, Color::Undefined, 9},
+        {"version 4\nslowdown 2", 0, Color::Undefined, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.header);
+        const Sprite* sprite =
+            spriteFrom(spriteFile(std::string("frames 1\n") + c.header + "\n", "a\nend\n"), c.header);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getWidth(), c.width);
+        EXPECT_EQ(sprite->getHeight(), 0);
+        EXPECT_EQ(sprite->getColor(), c.color);
+        EXPECT_EQ(sprite->getSlowdown(), c.slowdown);
+        EXPECT_EQ(sprite->getFrameCount(), 1);
+    }
+}
+
+TEST_F(ResourceManagerSprites, EveryColourNameIsKnown)
+{
+    const std::pair<const char*, Color> names[] = {
+        {"black", Color::Black}, {"red", Color::Red},         {"green", Color::Green}, {"yellow", Color::Yellow},
+        {"blue", Color::Blue},   {"magenta", Color::Magenta}, {"cyan", Color::Cyan},   {"white", Color::White},
+    };
+    for (const auto& [name, color] : names)
+    {
+        SCOPED_TRACE(name);
+        const Sprite* sprite = spriteFrom(spriteFile(std::string("frames 1\ncolor ") + name + "\n", "a\nend\n"), name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getColor(), color);
+    }
+}
+
+TEST_F(ResourceManagerSprites, FramesUpToTheCapAreRead)
+{
+    const int cap = ResourceManager::MAX_SPRITE_FRAMES;
+    const Sprite* sprite = spriteFrom(spriteFile("frames " + std::to_string(cap) + "\nwidth " +
+                                                     std::to_string(ResourceManager::MAX_SPRITE_WIDTH) + "\nheight " +
+                                                     std::to_string(ResourceManager::MAX_SPRITE_HEIGHT) + "\n",
+                                                 "x\nend\n"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getFrameCount(), cap);
+    EXPECT_EQ(sprite->getFrame(cap - 1).getText(), "") << "every second frame is the empty tail";
+    EXPECT_EQ(sprite->getFrame(cap - 2).getText(), "x");
+}
+
+TEST_F(ResourceManagerSprites, MissingFileRegistersAnEmptySprite)
+{
+    EXPECT_EQ(loadSprite("no-such-file.txt", "Missing"), 0);
+    const Sprite* sprite = resources.getSprite("Missing");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getFrameCount(), 0);
+    EXPECT_EQ(sprite->getWidth(), 0);
+    EXPECT_EQ(sprite->getHeight(), 0);
+    EXPECT_EQ(sprite->getColor(), Color::Undefined);
+    EXPECT_EQ(sprite->getSlowdown(), 0);
+}
+
+TEST_F(ResourceManagerSprites, AFolderReadsAsAnEmptySprite)
+{
+    std::filesystem::create_directory("folder.txt");
+    EXPECT_EQ(loadSprite("folder.txt", "Folder"), 0);
+    ASSERT_NE(resources.getSprite("Folder"), nullptr);
+    EXPECT_EQ(resources.getSprite("Folder")->getFrameCount(), 0);
+}
+
+TEST_F(ResourceManagerSprites, MillionEndLinesStillGiveTheDeclaredFrames)
+{
+    std::string body = "ab\nend\ncd\n";
+    body.reserve(body.size() + 4'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        body += "end\n";
+    const Sprite* sprite = spriteFrom(spriteFile("frames 2\nwidth 2\nheight 1\n", body));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(frameTexts(*sprite), (std::vector<std::string>{"ab", "cd"}));
+}
+
+TEST_F(ResourceManagerSprites, FloodOfEmptyLinesStillLoads)
+{
+    const Sprite* sprite =
+        spriteFrom(spriteFile("frames " + std::to_string(ResourceManager::MAX_SPRITE_FRAMES) + "\nwidth 1\nheight 1\n",
+                              std::string(3'000'000, '\n')));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getFrameCount(), ResourceManager::MAX_SPRITE_FRAMES);
+}
+
+TEST_F(ResourceManagerSprites, TableHoldsAThousandSprites)
+{
+    folder.write("one.txt", spriteFile("frames 1\nwidth 1\nheight 1\n", "a\nend\n"));
+    for (int i = 0; i < ResourceManager::MAX_SPRITES; ++i)
+        ASSERT_EQ(loadSprite("one.txt", "s" + std::to_string(i)), 0) << "sprite " << i;
+    EXPECT_EQ(loadSprite("one.txt", "one too many"), -1);
+    EXPECT_EQ(resources.getSprite("one too many"), nullptr);
+    EXPECT_NE(resources.getSprite("s999"), nullptr);
+
+    // A freed place takes the next sprite
+    EXPECT_EQ(resources.unloadSprite("s500"), 0);
+    EXPECT_EQ(loadSprite("one.txt", "late"), 0);
+    EXPECT_NE(resources.getSprite("late"), nullptr);
+}
+
+TEST_F(ResourceManagerSprites, UnloadKeepsTheOthersInOrder)
+{
+    folder.write("one.txt", spriteFile("frames 1\nwidth 1\nheight 1\n", "a\nend\n"));
+    for (const char* label : {"a", "b", "c"})
+        ASSERT_EQ(loadSprite("one.txt", label), 0);
+    Sprite* a = resources.getSprite("a");
+    Sprite* c = resources.getSprite("c");
+
+    EXPECT_EQ(resources.unloadSprite("b"), 0);
+    EXPECT_EQ(resources.getSprite("b"), nullptr);
+    EXPECT_EQ(resources.getSprite("a"), a);
+    EXPECT_EQ(resources.getSprite("c"), c);
+    EXPECT_EQ(resources.unloadSprite("b"), -1);
+    EXPECT_EQ(resources.unloadSprite("no such label"), -1);
+}
+
+TEST_F(ResourceManagerSprites, LabelsMatchExactlyAndTheFirstDuplicateWins)
+{
+    folder.write("narrow.txt", spriteFile("frames 1\nwidth 1\nheight 1\n", "a\nend\n"));
+    folder.write("wide.txt", spriteFile("frames 1\nwidth 2\nheight 1\n", "ab\nend\n"));
+    ASSERT_EQ(loadSprite("narrow.txt", "Twin"), 0);
+    ASSERT_EQ(loadSprite("wide.txt", "Twin"), 0);
+
+    EXPECT_EQ(resources.getSprite("twin"), nullptr);
+    EXPECT_EQ(resources.getSprite("Twin "), nullptr);
+    EXPECT_EQ(resources.getSprite(""), nullptr);
+    ASSERT_NE(resources.getSprite("Twin"), nullptr);
+    EXPECT_EQ(resources.getSprite("Twin")->getWidth(), 1);
+
+    // Unloading removes the first; then the later duplicate is found
+    EXPECT_EQ(resources.unloadSprite("Twin"), 0);
+    ASSERT_NE(resources.getSprite("Twin"), nullptr);
+    EXPECT_EQ(resources.getSprite("Twin")->getWidth(), 2);
+}
+
+TEST(SpriteReader, ReadSectionStopsJustAfterItsEndLine)
+{
+    std::istringstream stream("junk\n<A>\none\n<A>\n</B>\n</A>\nnext\n<B>\ntwo\n</B>\n");
+    EXPECT_EQ(readSection(stream, "A"), (std::vector<std::string>{"one", "<A>", "</B>"}));
+    std::string following;
+    std::getline(stream, following);
+    EXPECT_EQ(following, "next");
+    EXPECT_EQ(readSection(stream, "B"), (std::vector<std::string>{"two"}));
+    EXPECT_EQ(readSection(stream, "C"), std::vector<std::string>{}) << "an ended stream gives nothing";
+}
+
+TEST(SpriteReader, ReadSectionCutShortGivesTheLinesSoFar)
+{
+    std::istringstream stream("<A>\none\r\ntwo");
+    EXPECT_EQ(readSection(stream, "A"), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(SpriteReader, ToLowerCaseLowersOnlyAsciiCapitals)
+{
+    EXPECT_EQ(toLowerCase("ABC xyz"), "abc xyz");
+    EXPECT_EQ(toLowerCase("MiXeD-12_!@[`"), "mixed-12_!@[`");
+    EXPECT_EQ(toLowerCase("\xC3\x84\xFF"), "\xC3\x84\xFF");
+    EXPECT_EQ(toLowerCase(""), "");
+}
+
+TEST(SpriteReader, ToColorKeepsMinusOneToSeven)
+{
+    for (int value = -1; value <= 7; ++value)
+        EXPECT_EQ(static_cast<int>(toColor(value)), value);
+    for (int value : {-2, 8, INT_MIN, INT_MAX})
+        EXPECT_EQ(toColor(value), Color::Undefined) << value;
+}
+
+// A check for whoever edits a picture: every row padded, every declared frame present
+TEST(GameSprites, EverySpriteFileReadsAsDeclared)
+{
+    namespace fs = std::filesystem;
+    ResourceManager& resources = ResourceManager::getInstance();
+    int checked = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(VP_SOURCE_DIR) / "sprites"))
+    {
+        if (entry.path().extension() != ".txt")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+
+        // The declared frame count, read straight from the file
+        std::ifstream file(entry.path());
+        std::string line;
+        int declared = -1;
+        while (std::getline(file, line) && declared < 0)
+            if (line.rfind("frames ", 0) == 0)
+                declared = std::stoi(line.substr(7));
+        ASSERT_GT(declared, 0) << "no frames line";
+
+        const std::string label = "game sprite " + entry.path().filename().string();
+        ASSERT_EQ(resources.loadSprite(entry.path().string(), label), 0);
+        const Sprite* sprite = resources.getSprite(label);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getFrameCount(), declared);
+        EXPECT_NE(sprite->getColor(), Color::Undefined);
+        for (int i = 0; i < sprite->getFrameCount(); ++i)
+            EXPECT_EQ(sprite->getFrame(i).getText().size(),
+                      static_cast<std::size_t>(sprite->getWidth()) * static_cast<std::size_t>(sprite->getHeight()))
+                << "frame " << i;
+        EXPECT_EQ(resources.unloadSprite(label), 0);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no sprite files found";
+}
+
+using ResourceManagerAudio = ResourceTest;
+
+TEST_F(ResourceManagerAudio, LoadsWavAndFlac)
+{
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    ASSERT_TRUE(writeTone("tone.flac", 8820));
+    EXPECT_EQ(loadSound("tone.wav", "wav"), 0);
+    EXPECT_EQ(loadSound("tone.flac", "flac"), 0);
+    EXPECT_EQ(loadMusic("tone.wav", "wav"), 0);
+    EXPECT_EQ(loadMusic("tone.flac", "flac"), 0);
+
+    ASSERT_NE(resources.getSound("wav"), nullptr);
+    ASSERT_NE(resources.getSound("flac"), nullptr);
+    EXPECT_EQ(sampleCountOf(*resources.getSound("wav")), 4410u);
+    EXPECT_EQ(sampleCountOf(*resources.getSound("flac")), 8820u);
+    EXPECT_EQ(resources.getSound("wav")->getLabel(), "wav");
+    ASSERT_NE(resources.getMusic("flac"), nullptr);
+    EXPECT_EQ(resources.getMusic("flac")->getLabel(), "flac");
+    EXPECT_EQ(resources.getMusic("flac")->getStream()->getDuration(), sf::milliseconds(200));
+}
+
+TEST_F(ResourceManagerAudio, UnreadableFilesRegisterNothing)
+{
+    folder.write("junk.wav", "this is not audio at all, just text pretending to be a wave file");
+    for (const char* filename : {"missing.wav", "junk.wav"})
+    {
+        SCOPED_TRACE(filename);
+        EXPECT_EQ(loadSound(filename, "bad"), -1);
+        EXPECT_EQ(loadMusic(filename, "bad"), -1);
+        EXPECT_EQ(resources.getSound("bad"), nullptr);
+        EXPECT_EQ(resources.getMusic("bad"), nullptr);
+    }
+
+    // The refused place is taken by the next load
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    EXPECT_EQ(loadSound("tone.wav", "good"), 0);
+    EXPECT_EQ(loadMusic("tone.wav", "good"), 0);
+    EXPECT_NE(resources.getSound("good"), nullptr);
+    EXPECT_NE(resources.getMusic("good"), nullptr);
+}
+
+TEST_F(ResourceManagerAudio, EmptyLabelIsRefusedForMusicOnly)
+{
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    EXPECT_EQ(loadMusic("tone.wav", ""), -1);
+    EXPECT_EQ(resources.getMusic(""), nullptr);
+    EXPECT_EQ(resources.unloadMusic(""), -1);
+
+    EXPECT_EQ(loadSound("tone.wav", ""), 0);
+    ASSERT_NE(resources.getSound(""), nullptr);
+    EXPECT_EQ(resources.getSound("")->getLabel(), "");
+}
+
+TEST_F(ResourceManagerAudio, UnloadingASoundKeepsTheOthersWithTheirOwnData)
+{
+    const std::size_t lengths[] = {1000, 2000, 3000};
+    const std::string labels[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(writeTone(labels[i] + ".wav", lengths[i]));
+
+    for (int removed = 0; removed < 3; ++removed)
+    {
+        SCOPED_TRACE("unloading " + labels[removed]);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(loadSound(labels[i] + ".wav", labels[i]), 0);
+
+        EXPECT_EQ(resources.unloadSound(labels[removed]), 0);
+        EXPECT_EQ(resources.getSound(labels[removed]), nullptr);
+        EXPECT_EQ(resources.unloadSound(labels[removed]), -1);
+        std::set<const sf::SoundBuffer*> buffers;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (i == removed)
+                continue;
+            const Sound* sound = resources.getSound(labels[i]);
+            ASSERT_NE(sound, nullptr) << labels[i];
+            EXPECT_EQ(sampleCountOf(*sound), lengths[i]) << labels[i];
+            buffers.insert(sound->getPlayer().getBuffer());
+        }
+        EXPECT_EQ(buffers.size(), 2u) << "each record plays its own copy";
+
+        for (int i = 0; i < 3; ++i)
+            resources.unloadSound(labels[i]);
+    }
+}
+
+TEST_F(ResourceManagerAudio, MovedSoundKeepsItsPlayerSettings)
+{
+    if (!audioDeviceOpen())
+        GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(writeTone("tone.wav", 44100));
+    ASSERT_EQ(loadSound("tone.wav", "first"), 0);
+    ASSERT_EQ(loadSound("tone.wav", "looping"), 0);
+    resources.getSound("looping")->play(true);
+    resources.getSound("looping")->stop();
+
+    ASSERT_EQ(resources.unloadSound("first"), 0);
+    ASSERT_NE(resources.getSound("looping"), nullptr);
+    EXPECT_TRUE(resources.getSound("looping")->getPlayer().getLoop());
+}
+
+TEST_F(ResourceManagerAudio, TableHoldsOneHundredTwentyEightSounds)
+{
+    ASSERT_TRUE(writeTone("tone.wav", 441));
+    for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)
+        ASSERT_EQ(loadSound("tone.wav", "s" + std::to_string(i)), 0) << "sound " << i;
+    EXPECT_EQ(loadSound("tone.wav", "one too many"), -1);
+    EXPECT_EQ(resources.getSound("one too many"), nullptr);
+
+    EXPECT_EQ(resources.unloadSound("s0"), 0);
+    EXPECT_EQ(loadSound("tone.wav", "late"), 0);
+    EXPECT_NE(resources.getSound("late"), nullptr);
+    EXPECT_NE(resources.getSound("s127"), nullptr);
+}
+
+TEST_F(ResourceManagerAudio, TableHoldsOneHundredTwentyEightMusics)
+{
+    ASSERT_TRUE(writeTone("tone.wav", 441));
+    for (int i = 0; i < ResourceManager::MAX_MUSICS; ++i)
+        ASSERT_EQ(loadMusic("tone.wav", "m" + std::to_string(i)), 0) << "music " << i;
+    EXPECT_EQ(loadMusic("tone.wav", "one too many"), -1);
+    EXPECT_EQ(resources.getMusic("one too many"), nullptr);
+}
+
+TEST_F(ResourceManagerAudio, UnloadingPlayingMusicKeepsTheOthersFindable)
+{
+    const int lengths[] = {100, 200, 300};
+    const std::string labels[] = {"m1", "m2", "m3"};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(writeTone(labels[i] + ".wav", static_cast<std::size_t>(lengths[i]) * 441));
+        ASSERT_EQ(loadMusic(labels[i] + ".wav", labels[i]), 0);
+    }
+    resources.getMusic("m1")->play(true);
+
+    EXPECT_EQ(resources.unloadMusic("m1"), 0);
+    EXPECT_EQ(resources.getMusic("m1"), nullptr);
+    EXPECT_EQ(resources.unloadMusic("m1"), -1);
+    for (int i = 1; i < 3; ++i)
+    {
+        const Music* music = resources.getMusic(labels[i]);
+        ASSERT_NE(music, nullptr) << labels[i];
+        EXPECT_EQ(music->getLabel(), labels[i]);
+        EXPECT_EQ(music->getStream()->getDuration(), sf::milliseconds(lengths[i] * 10)) << labels[i];
+    }
+}
+
+// Every loaded record takes one of the audio device's sources; the device offers 256, so records
+// that are only constructed must take none.
+TEST_F(ResourceManagerAudio, FullSoundTableAndMusicPlayWithoutAudioErrors)
+{
+    if (!audioDeviceOpen())
+        GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    std::ostringstream errors;
+    std::streambuf* previous = sf::err().rdbuf(errors.rdbuf());
+    for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)
+        loadSound("tone.wav", "s" + std::to_string(i));
+    loadMusic("tone.wav", "theme");
+    for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)
+        resources.getSound("s" + std::to_string(i))->play(false);
+    resources.getMusic("theme")->play(true);
+    resources.getMusic("theme")->stop();
+    for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)
+        resources.getSound("s" + std::to_string(i))->stop();
+    sf::err().rdbuf(previous);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_NE(resources.getSound("s127"), nullptr);
+    EXPECT_NE(resources.getMusic("theme"), nullptr);
+}

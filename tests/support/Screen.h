@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SFML/Graphics.hpp>
+#include <string>
+
+/// Starts the display once per process, with the project's font; false when no window opened.
+bool startDisplay();
+/// Whether this process has opened the display's window already.
+bool displayStarted();
+/// What the window's drawing buffer holds now, everything drawn so far included.
+sf::Image captureWindow();
+/// Clears the drawing buffer to black without showing it.
+void clearWindow();
+
+/// The pixels of the view cell (column, row): 12 wide from x = 12 * column, 32 high from y = 32 * row.
+sf::IntRect cellPixels(int column, int row);
+/// How many pixels in the area are not black.
+int litPixels(const sf::Image& image, sf::IntRect area);
+/// How many pixels in the area have exactly this colour.
+int pixelsOf(const sf::Image& image, sf::IntRect area, sf::Color color);
+/// One letter per cell of a view row, from the ink inside the cell's middle: '.' for none, else
+/// the colour of its brightest pixel, R G Y B M C W (Black never shows).
+std::string inkRow(const sf::Image& image, int row, int firstColumn, int lastColumn);

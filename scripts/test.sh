@@ -9,7 +9,7 @@ jobs="$(nproc)"
 
 # Window, input and screen tests need an X server: start a virtual one when there is none
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Xlib's connection, declared here so users need no X headers, whose macros (None, Bool) clash with others
+struct _XDisplay;
+
+/// A window's picture as the X server shows it: width × height pixels, row by row, each 0xRRGGBB.
+struct Screenshot
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// How many pixels differ between two pictures; every pixel of the larger when the sizes differ.
+int pixelsDiffering(const Screenshot& first, const Screenshot& second);
+/// How many pixels of the area (clipped to the picture) are exactly rgb.
+int pixelsOf(const Screenshot& shot, int left, int top, int width, int height, std::uint32_t rgb);
+/// How many pixels of the picture are not black.
+int litPixels(const Screenshot& shot);
+
+/// A connection to the X server that finds windows, photographs them and types on the keyboard
+/// through the server's test extension, as a person's key presses arrive. Releases held keys at the end.
+class Desktop
+{
+public:
+    /// Connects to the server named by DISPLAY, retrying for a few seconds.
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Whether the server answered.
+    bool connected() const { return display != nullptr; }
+    /// The top-level windows titled title, viewable or not.
+    std::vector<unsigned long> windowsTitled(const std::string& title) const;
+    /// A viewable window titled title that is not in known, or 0 when none appears within timeout.
+    unsigned long waitForWindow(const std::string& title, const std::vector<unsigned long>& known,
+                                std::chrono::milliseconds timeout) const;
+    /// Gives window the keyboard focus. True once the server reports it focused within timeout.
+    bool focus(unsigned long window, std::chrono::milliseconds timeout) const;
+    /// The window's picture; empty when it cannot be read (closed, unmapped).
+    Screenshot capture(unsigned long window) const;
+    /// Presses the key named like an X key symbol ("a", "q"), holds it for duration, releases it.
+    void holdKey(const std::string& keyName, std::chrono::milliseconds duration);
+    /// Releases every key this connection still holds down.
+    void releaseAll();
+
+private:
+    void sendKey(unsigned keycode, bool down);
+
+    _XDisplay* display = nullptr;
+    std::vector<unsigned> held;
+};

@@ -1,0 +1,336 @@
+// End-to-end tests of the real program: started as a person starts it, in a real window of the X
+// server, driven by real key presses, judged by screenshots, its log, its audio output and its exit status.
+#include "Desktop.h"
+#include "ProgramRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string TITLE = "Vesperine";
+constexpr std::uint32_t GREEN = 0x00ff00;
+constexpr auto KEY_HOLD = 100ms;
+// Bounds of every wait: far beyond what a healthy program needs, so only a hang reaches them
+constexpr auto WINDOW_TIMEOUT = 15s;
+constexpr auto EXIT_TIMEOUT = 5s;
+constexpr auto SCREEN_TIMEOUT = 5s;
+// A character cell of the 80 × 24 view is 12 × 32 pixels; the view is centred on the hero's row
+constexpr int VIEW_COLUMNS = 80;
+constexpr int CELL_WIDTH = 12;
+constexpr int CELL_HEIGHT = 32;
+constexpr int HERO_VIEW_ROW = 12;
+// Pixels of the 1024 × 768 window: a change of this many is a different screen, not a flicker
+constexpr int SCREEN_CHANGE = 20000;
+constexpr int FLICKER = 2000;
+// The slowest loop pace taken as working: one step per 30 ms gives about 33
+constexpr double MIN_STEPS_PER_SECOND = 25.0;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int countLines(const std::vector<std::string>& lines, const std::string& wanted)
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), wanted));
+}
+
+// The loudest sample and the root mean square of a wave file's samples, from 0 to 1
+struct Loudness
+{
+    double peak = 0.0;
+    double rms = 0.0;
+    std::size_t samples = 0;
+};
+
+template <typename T> T readLittle(const std::string& bytes, std::size_t at)
+{
+    T value{};
+    if (at + sizeof(T) <= bytes.size())
+        std::memcpy(&value, bytes.data() + at, sizeof(T));
+    return value;
+}
+
+// Reads 16-bit integer or 32-bit float samples, plain or in the extensible format
+Loudness loudnessOf(const std::string& wave)
+{
+    Loudness result;
+    if (wave.size() < 12 || wave.compare(0, 4, "RIFF") != 0 || wave.compare(8, 4, "WAVE") != 0)
+        return result;
+    std::uint16_t format = 0;
+    std::uint16_t bits = 0;
+    std::size_t at = 12;
+    while (at + 8 <= wave.size())
+    {
+        const std::string id = wave.substr(at, 4);
+        const std::size_t size = readLittle<std::uint32_t>(wave, at + 4);
+        const std::size_t body = at + 8;
+        if (id == "fmt ")
+        {
+            format = readLittle<std::uint16_t>(wave, body);
+            bits = readLittle<std::uint16_t>(wave, body + 14);
+            if (format == 0xFFFE)
+                format = readLittle<std::uint16_t>(wave, body + 24);
+        }
+        else if (id == "data")
+        {
+            // A writer stopped early leaves the size unset: take what the file holds
+            const std::size_t end = size == 0 ? wave.size() : std::min(wave.size(), body + size);
+            const std::size_t width = bits / 8U;
+            double sumOfSquares = 0.0;
+            for (std::size_t i = body; width > 0 && i + width <= end; i += width)
+            {
+                double sample = 0.0;
+                if (format == 3 && bits == 32)
+                    sample = static_cast<double>(readLittle<float>(wave, i));
+                else if (format == 1 && bits == 16)
+                    sample = readLittle<std::int16_t>(wave, i) / 32768.0;
+                else
+                    return result;
+                result.peak = std::max(result.peak, sample < 0 ? -sample : sample);
+                sumOfSquares += sample * sample;
+                ++result.samples;
+            }
+            if (result.samples > 0)
+                result.rms = std::sqrt(sumOfSquares / static_cast<double>(result.samples));
+            return result;
+        }
+        at = body + size + (size & 1U);
+    }
+    return result;
+}
+
+// The mean x of the white ink of the area that one picture has and the other lacks; -1 when there
+// is none. The hero is drawn in white with grey edges, the enemies and the aim marker in red.
+double meanXOfWhiteOnlyIn(const Screenshot& shot, const Screenshot& other, int left, int top, int height)
+{
+    const auto white = [](std::uint32_t rgb)
+    { return rgb != 0 && (rgb >> 16) == (rgb & 0xffU) && ((rgb >> 8) & 0xffU) == (rgb & 0xffU); };
+    double sumOfX = 0.0;
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(top + height, shot.height); ++y)
+        for (int x = std::max(left, 0); x < shot.width; ++x)
+        {
+            const std::size_t at = static_cast<std::size_t>(y * shot.width + x);
+            if (white(shot.pixels[at]) && other.pixels.size() == shot.pixels.size() && !white(other.pixels[at]))
+            {
+                sumOfX += x;
+                ++count;
+            }
+        }
+    return count == 0 ? -1.0 : sumOfX / count;
+}
+
+class ProgramWindow : public ::testing::Test
+{
+protected:
+    void TearDown() override { desktop.releaseAll(); }
+
+    // Starts the program, waits for its window and its first drawn frame, and gives it the keyboard
+    void launch()
+    {
+        ASSERT_TRUE(desktop.connected()) << "no X server";
+        const std::vector<unsigned long> before = desktop.windowsTitled(TITLE);
+        ASSERT_TRUE(run.start());
+        // Watch for the window and for an early end together, so a failing start is seen at once
+        const Clock::time_point shown = Clock::now() + WINDOW_TIMEOUT;
+        while (window == 0 && Clock::now() < shown)
+        {
+            window = desktop.waitForWindow(TITLE, before, 100ms);
+            const int status = window == 0 ? run.waitForExit(0ms) : -1;
+            ASSERT_EQ(status, -1) << "ended before showing a window; stderr: " << run.read("stderr.txt");
+        }
+        ASSERT_NE(window, 0UL) << "no window titled " << TITLE;
+        ASSERT_TRUE(desktop.focus(window, WINDOW_TIMEOUT));
+        const Clock::time_point drawn = Clock::now() + WINDOW_TIMEOUT;
+        while (litPixels(desktop.capture(window)) == 0 && Clock::now() < drawn)
+            std::this_thread::sleep_for(10ms);
+        firstFrame = Clock::now();
+        ASSERT_GT(litPixels(desktop.capture(window)), 0) << "the window stays black, or lies partly off the screen";
+    }
+
+    // The window a few steps of the loop later, once the last key has been handled and drawn
+    Screenshot shotAfterSteps()
+    {
+        std::this_thread::sleep_for(200ms);
+        return desktop.capture(window);
+    }
+
+    // The window once it shows another screen than before, polled within a bound (a loaded machine
+    // may run the loop slowly); the last picture taken when it never does
+    Screenshot shotOnceChangedFrom(const Screenshot& before)
+    {
+        const Clock::time_point deadline = Clock::now() + SCREEN_TIMEOUT;
+        Screenshot shot = desktop.capture(window);
+        while (pixelsDiffering(shot, before) <= SCREEN_CHANGE && Clock::now() < deadline)
+        {
+            std::this_thread::sleep_for(50ms);
+            shot = desktop.capture(window);
+        }
+        return shot;
+    }
+
+    // Holds Q, then gives the program a bounded time to end; its exit status, -1 while it runs
+    int quitWithQ(std::chrono::milliseconds hold = KEY_HOLD)
+    {
+        quitPressed = Clock::now();
+        desktop.holdKey("q", hold);
+        return run.waitForExit(EXIT_TIMEOUT);
+    }
+
+    // Loop steps per second from a moment until the quit key went down (so the shut-down is left
+    // out), recorded with the test's results and printed
+    double reportPace(const std::string& property, int steps, Clock::time_point from)
+    {
+        const double seconds = std::chrono::duration<double>(quitPressed - from).count();
+        const double stepsPerSecond = seconds > 0.0 ? steps / seconds : 0.0;
+        RecordProperty(property, std::to_string(stepsPerSecond));
+        std::printf("%s: %d steps in %.2f s, %.1f steps per second\n", property.c_str(), steps, seconds,
+                    stepsPerSecond);
+        return stepsPerSecond;
+    }
+
+    Desktop desktop;
+    ProgramRun run;
+    unsigned long window = 0;
+    Clock::time_point firstFrame;
+    Clock::time_point quitPressed;
+};
+} // namespace
+
+TEST_F(ProgramWindow, IShowsTheInstructionsAndBTheTitleAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    // The title's torches flicker between two animation frames: keep pictures of both
+    std::vector<Screenshot> titles;
+    for (int i = 0; i < 6; ++i)
+        titles.push_back(shotAfterSteps());
+
+    desktop.holdKey("i", KEY_HOLD);
+    const Screenshot instructions = shotOnceChangedFrom(titles.back());
+    desktop.holdKey("b", KEY_HOLD);
+    const Screenshot titleAgain = shotOnceChangedFrom(instructions);
+
+    EXPECT_GT(pixelsDiffering(titles.front(), instructions), SCREEN_CHANGE);
+    int nearest = pixelsDiffering(titles.front(), titleAgain);
+    for (const Screenshot& title : titles)
+        nearest = std::min(nearest, pixelsDiffering(title, titleAgain));
+    EXPECT_LT(nearest, FLICKER) << "pixels differing from the closest title picture";
+    EXPECT_EQ(quitWithQ(), 0);
+}
+
+TEST_F(ProgramWindow, QFromTheStartScreenEndsWithStatusZeroAStepLogAndAudibleMusic)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_EQ(quitWithQ(), 0);
+
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines.front(), "in run");
+    const int steps = countLines(lines, "In loop");
+    EXPECT_EQ(steps, static_cast<int>(lines.size()) - 1) << "only step lines after the first";
+    reportPace("startScreenStepsPerSecond", steps, firstFrame);
+
+    const Loudness music = loudnessOf(run.read("mix.wav"));
+    std::printf("music: %zu samples, peak %.3f, rms %.4f\n", music.samples, music.peak, music.rms);
+    EXPECT_GT(music.samples, 0U);
+    EXPECT_GT(music.peak, 0.05);
+    EXPECT_GT(music.rms, 0.005);
+}
+
+TEST_F(ProgramWindow, PStartsALevelWithTheHudAndHeldKeysWalkTheHeroAndScrollTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    const Screenshot title = shotAfterSteps();
+    // The three green displays stand in the top rows, in the left, middle and right thirds
+    const auto greenInTopThird = [](const Screenshot& shot, int third)
+    { return pixelsOf(shot, shot.width * third / 3, 0, shot.width / 3, 3 * CELL_HEIGHT, GREEN); };
+
+    const Clock::time_point levelStart = Clock::now();
+    desktop.holdKey("p", KEY_HOLD);
+    const Screenshot level = shotOnceChangedFrom(title);
+    EXPECT_GT(pixelsDiffering(level, title), SCREEN_CHANGE);
+    for (int third = 0; third < 3; ++third)
+    {
+        SCOPED_TRACE(third);
+        EXPECT_EQ(greenInTopThird(title, third), 0);
+        EXPECT_GT(greenInTopThird(level, third), 100);
+    }
+
+    // Standing still, only the patrolling enemies move: the view stays
+    std::this_thread::sleep_for(500ms);
+    const Screenshot standing = desktop.capture(window);
+    EXPECT_LT(pixelsDiffering(standing, level), SCREEN_CHANGE);
+
+    // The hero starts in the corridor along the world's right edge, where the view cannot scroll
+    // sideways and shows the corridor in its last ten columns: A walks it left to the corridor's wall
+    desktop.holdKey("a", 500ms);
+    const Screenshot walkedLeft = shotAfterSteps();
+    const int corridorLeft = (VIEW_COLUMNS - 10) * CELL_WIDTH;
+    const int bandTop = (HERO_VIEW_ROW - 1) * CELL_HEIGHT;
+    const double leftFrom = meanXOfWhiteOnlyIn(standing, walkedLeft, corridorLeft, bandTop, 3 * CELL_HEIGHT);
+    const double leftTo = meanXOfWhiteOnlyIn(walkedLeft, standing, corridorLeft, bandTop, 3 * CELL_HEIGHT);
+    EXPECT_GE(leftFrom, 0.0) << "the hero's place is left empty";
+    EXPECT_GE(leftTo, 0.0) << "the hero shows up elsewhere";
+    EXPECT_GE(leftFrom - leftTo, CELL_WIDTH) << "the hero moved left by at least a cell";
+
+    // W walks it up the corridor, and the view follows it up
+    desktop.holdKey("w", 1500ms);
+    const Screenshot walkedUp = shotAfterSteps();
+    EXPECT_GT(pixelsDiffering(walkedUp, walkedLeft), SCREEN_CHANGE);
+
+    // The hero quits on Q held, not on its press: hold it over a few steps
+    ASSERT_EQ(quitWithQ(300ms), 0);
+    // The level's steps: from the one that delivered P, the first to reach the player
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    const auto levelLines = std::find(lines.begin(), lines.end(), "Got keyboard event in player");
+    const int levelSteps = static_cast<int>(std::count(levelLines, lines.end(), "In loop")) + 1;
+    EXPECT_GE(reportPace("levelStepsPerSecond", levelSteps, levelStart), MIN_STEPS_PER_SECOND);
+}
+
+TEST_F(ProgramWindow, TermSignalEndsTheProgramWithStatusZeroAndACompleteLog)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    std::this_thread::sleep_for(300ms);
+    run.sendSignal(SIGTERM);
+    ASSERT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
+
+    const std::string log = run.read("vesperine.log");
+    const std::vector<std::string> lines = linesOf(log);
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines.front(), "in run");
+    EXPECT_EQ(countLines(lines, "In loop"), static_cast<int>(lines.size()) - 1);
+    const std::string lastLine = "In loop\n";
+    ASSERT_GE(log.size(), lastLine.size());
+    EXPECT_EQ(log.substr(log.size() - lastLine.size()), lastLine) << "flushed up to the last step";
+}
+
+TEST_F(ProgramWindow, WithoutADisplayItSaysSoOnOneLineAndExitsAtOnce)
+{
+    ASSERT_TRUE(run.start(false));
+    const int status = run.waitForExit(EXIT_TIMEOUT);
+    EXPECT_GT(status, 0);
+    EXPECT_LT(status, 128) << "ended by a signal, or still running";
+    const std::string errors = run.read("stderr.txt");
+    EXPECT_GT(errors.size(), 1U);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_FALSE(run.exists("vesperine.log"));
+}

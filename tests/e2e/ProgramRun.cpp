@@ -1,0 +1,145 @@
+#include "ProgramRun.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds POLL_INTERVAL(10);
+
+// The test's environment with the audio routed to the wave writer, and without the display if asked
+std::vector<std::string> programEnvironment(const std::string& folder, bool withDisplay)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        const std::string line = *entry;
+        const std::string name = line.substr(0, line.find('='));
+        const bool replaced = name == "ALSOFT_DRIVERS" || name == "ALSOFT_CONF";
+        if (!replaced && (withDisplay || name != "DISPLAY"))
+            entries.push_back(line);
+    }
+    entries.push_back("ALSOFT_DRIVERS=wave");
+    entries.push_back("ALSOFT_CONF=" + folder + "/alsoft.conf");
+    return entries;
+}
+} // namespace
+
+ProgramRun::ProgramRun()
+{
+    std::string pattern = (fs::temp_directory_path() / "vp-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot create a temporary folder";
+        return;
+    }
+    workFolder = pattern;
+    // The program reads its data from the working folder: link the project's, write nothing into it
+    const fs::path source(VP_SOURCE_DIR);
+    for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
+        fs::create_symlink(source / name, fs::path(workFolder) / name);
+    std::ofstream(fs::path(workFolder) / "alsoft.conf") << "[wave]\nfile = " << workFolder << "/mix.wav\n";
+}
+
+ProgramRun::~ProgramRun()
+{
+    stop();
+    std::error_code ignored;
+    if (!workFolder.empty())
+        fs::remove_all(workFolder, ignored);
+}
+
+bool ProgramRun::start(bool withDisplay)
+{
+    if (workFolder.empty() || child > 0)
+        return false;
+    // Everything the child needs is built before fork: after it, only plain system calls
+    const std::vector<std::string> entries = programEnvironment(workFolder, withDisplay);
+    std::vector<char*> environment;
+    for (const std::string& entry : entries)
+        environment.push_back(const_cast<char*>(entry.c_str()));
+    environment.push_back(nullptr);
+    const std::string program = VP_PROGRAM;
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    const std::string errorFile = workFolder + "/stderr.txt";
+
+    child = fork();
+    if (child == 0)
+    {
+        // Should the test process itself be killed (a time-out), the program goes with it
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int input = open("/dev/null", O_RDONLY);
+        const int output = open("/dev/null", O_WRONLY);
+        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (chdir(workFolder.c_str()) != 0 || input < 0 || output < 0 || errors < 0)
+            _exit(127);
+        dup2(input, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(errors, STDERR_FILENO);
+        execve(program.c_str(), arguments, environment.data());
+        _exit(127);
+    }
+    return child > 0;
+}
+
+int ProgramRun::waitForExit(std::chrono::milliseconds timeout)
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    while (child > 0)
+    {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+        {
+            child = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (Clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    return -1;
+}
+
+void ProgramRun::sendSignal(int signalNumber) const
+{
+    if (child > 0)
+        kill(child, signalNumber);
+}
+
+bool ProgramRun::exists(const std::string& name) const
+{
+    std::error_code ignored;
+    return fs::exists(fs::path(workFolder) / name, ignored);
+}
+
+std::string ProgramRun::read(const std::string& name) const
+{
+    std::ifstream in(fs::path(workFolder) / name, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+void ProgramRun::stop()
+{
+    if (child <= 0)
+        return;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+/// One run of the real program in a fresh temporary working folder that links in the project's
+/// font, sprites and sounds, with the audio mixed into the wave file "mix.wav" of that folder and
+/// standard error kept in "stderr.txt". A program still running at the end is killed; the folder is removed.
+class ProgramRun
+{
+public:
+    /// Prepares the folder.
+    ProgramRun();
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    /// Starts the program, with DISPLAY unset when withDisplay is false. False when it could not be started.
+    bool start(bool withDisplay = true);
+    /// The exit status once the program has ended within timeout (128 + the signal's number when a
+    /// signal ended it); -1 while it still runs.
+    int waitForExit(std::chrono::milliseconds timeout);
+    /// Sends a signal to the running program.
+    void sendSignal(int signalNumber) const;
+    /// Whether a file of this name exists in the working folder.
+    bool exists(const std::string& name) const;
+    /// The whole contents of a file of the working folder; empty when it cannot be read.
+    std::string read(const std::string& name) const;
+    const std::string& folder() const { return workFolder; }
+
+private:
+    void stop();
+
+    std::string workFolder;
+    pid_t child = -1;
+};

@@ -1,0 +1,122 @@
+#include "Door.h"
+
+#include "Enemy.h"
+#include "EventButton.h"
+#include "EventStep.h"
+#include "GameDriver.h"
+#include "GameFixture.h"
+#include "Recorder.h"
+#include "Sprite.h"
+#include "Wall.h"
+#include "WorldManager.h"
+#include "utility.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+class DoorTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        door = new Door;
+    }
+
+    static void stepEvent()
+    {
+        const EventStep tick(0);
+        WorldManager::getInstance().onEvent(&tick);
+    }
+
+    static void buttonPressed()
+    {
+        const EventButton pressed;
+        WorldManager::getInstance().onEvent(&pressed);
+    }
+
+    Door* door = nullptr;
+};
+
+TEST_F(DoorTest, BarsTheBossRoomGap)
+{
+    EXPECT_EQ(door->getType(), "Door");
+    EXPECT_EQ(door->getAnimation().getSprite()->getLabel(), "Door");
+    EXPECT_EQ(door->getPosition(), Vector(50, 3));
+    EXPECT_EQ(door->getSolidness(), Solidness::Blocking);
+    // Rows 0.5 to 5.5: it touches the top border and the wall below, sealing the gap
+    EXPECT_TRUE(boxesIntersect(worldBox(door), worldBox(new Wall(50, 0))));
+    EXPECT_TRUE(boxesIntersect(worldBox(door), worldBox(new Wall(50, 10, "Wall-V-10"))));
+}
+
+TEST_F(DoorTest, SpawnsAGnatWithThe101stStepEventAndEvery101After)
+{
+    std::vector<int> spawnedAt;
+    for (int n = 1; n <= 303; ++n)
+    {
+        stepEvent();
+        if (countOfType("Enemy") > static_cast<int>(spawnedAt.size()))
+            spawnedAt.push_back(n);
+    }
+    EXPECT_EQ(spawnedAt, (std::vector<int>{101, 202, 303}));
+}
+
+TEST_F(DoorTest, OpensOnTheSecondPressIntoOneBossAndGoes)
+{
+    buttonPressed();
+    EXPECT_EQ(countOfType("Boss"), 0);
+
+    buttonPressed();
+    ASSERT_EQ(countOfType("Boss"), 1);
+    EXPECT_EQ(firstOfType("Boss")->getPosition(), Vector(75, 13));
+    WorldManager::getInstance().update();
+    EXPECT_EQ(countOfType("Door"), 0);
+    EXPECT_EQ(countOfType("Boss"), 1);
+}
+
+TEST_F(DoorTest, AThirdPressBeforeItIsRemovedMakesAnotherBoss)
+{
+    buttonPressed();
+    buttonPressed();
+    buttonPressed();
+    EXPECT_EQ(countOfType("Boss"), 2);
+}
+
+TEST_F(DoorTest, AnOpenDoorSpawnsNoMoreGnats)
+{
+    buttonPressed();
+    buttonPressed();
+    WorldManager::getInstance().update();
+    for (int n = 0; n < 202; ++n)
+        stepEvent();
+    EXPECT_EQ(countOfType("Enemy"), 0);
+}
+
+TEST_F(DoorTest, HoldsTheHeroButLetsEnemiesAndBulletsThrough)
+{
+    struct Case
+    {
+        const char* type;
+        Solidness solidness;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"Player", Solidness::Blocking, false},
+        {"Enemy", Solidness::Passable, true},
+        {"EnemyBullet", Solidness::Passable, true},
+        {"PlayerSpell", Solidness::Passable, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        auto* mover = new Recorder(c.type, Vector(48, 3));
+        mover->setSprite("Bullet1");
+        mover->setSolidness(c.solidness);
+        mover->setVelocity(Vector(1, 0));
+        WorldManager::getInstance().update();
+        EXPECT_EQ(mover->getPosition(), c.passes ? Vector(49, 3) : Vector(48, 3));
+        EXPECT_EQ(mover->ofType("vp::collision").size(), 1U);
+        WorldManager::getInstance().markForDelete(mover);
+        WorldManager::getInstance().update();
+    }
+}

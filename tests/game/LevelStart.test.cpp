@@ -1,0 +1,203 @@
+#include "EventKeyboard.h"
+#include "GameDriver.h"
+#include "GameFixture.h"
+#include "GameStart.h"
+#include "Mosquito.h"
+#include "ObjectListIterator.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+#include <string>
+#include <vector>
+
+// Counts the blocks the test's own thread allocates and frees while `countingBlocks` is set,
+// so a test can see whether a piece of the game leaves memory behind.
+namespace
+{
+thread_local bool countingBlocks = false;
+thread_local long liveBlocks = 0;
+} // namespace
+
+// Not inlined, so the compiler never pairs a caller's new with the free below
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    if (countingBlocks)
+        ++liveBlocks;
+    return block;
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept
+{
+    if (block != nullptr && countingBlocks)
+        --liveBlocks;
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept
+{
+    operator delete(block);
+}
+
+namespace
+{
+/// One run of objects of the same kind in world order, e.g. 150 "Tile".
+struct KindRun
+{
+    std::string kind;
+    int count;
+};
+
+bool operator==(const KindRun& a, const KindRun& b)
+{
+    return a.kind == b.kind && a.count == b.count;
+}
+
+void PrintTo(const KindRun& run, std::ostream* out)
+{
+    *out << run.count << " x " << run.kind;
+}
+
+/// The type of an object, or for a display its caption, so that the three displays tell apart.
+std::string kindOf(const Object* o)
+{
+    if (const auto* display = dynamic_cast<const ViewObject*>(o))
+        if (o->getType() == "ViewObject")
+            return "ViewObject " + display->getCaption();
+    if (dynamic_cast<const Mosquito*>(o) != nullptr)
+        return "Mosquito";
+    return o->getType();
+}
+
+/// The world's objects in order, with neighbours of the same kind folded into one run.
+std::vector<KindRun> worldRuns()
+{
+    std::vector<KindRun> runs;
+    const ObjectList all = WorldManager::getInstance().objectsOfType("all");
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+    {
+        const std::string kind = kindOf(it.currentObject());
+        if (!runs.empty() && runs.back().kind == kind)
+            ++runs.back().count;
+        else
+            runs.push_back({kind, 1});
+    }
+    return runs;
+}
+
+const ViewObject* displayCaptioned(const std::string& caption)
+{
+    const ObjectList displays = WorldManager::getInstance().objectsOfType("ViewObject");
+    for (ObjectListIterator it(&displays); !it.isDone(); it.next())
+    {
+        const auto* display = static_cast<const ViewObject*>(it.currentObject());
+        if (display->getCaption() == caption)
+            return display;
+    }
+    return nullptr;
+}
+
+void sendKey(Key key, KeyboardAction action)
+{
+    EventKeyboard event;
+    event.setKey(key);
+    event.setKeyboardAction(action);
+    WorldManager::getInstance().onEvent(&event);
+}
+} // namespace
+
+class LevelStart : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        new GameStart;
+        // P goes down in this step: its press and its held-key event both arrive
+        driver.press(Key::P);
+        driver.step();
+        driver.release(Key::P);
+    }
+
+    GameDriver driver;
+};
+
+TEST_F(LevelStart, PressingPBuildsTheWholeLevelInOrder)
+{
+    const std::vector<KindRun> expected = {
+        {"Tile", 150},   {"Wall", 275},  {"Door", 1},          {"Enemy", 4},
+        {"Mosquito", 1}, {"Button", 2},  {"PowerUp", 3},       {"ViewObject SCORE", 1},
+        {"Player", 1},   {"Reticle", 1}, {"ViewObject HP", 1}, {"ViewObject Spells Left", 1},
+    };
+    EXPECT_EQ(worldRuns(), expected);
+}
+
+TEST_F(LevelStart, TheDisplaysStartAtFiveHealthFiveSpellsAndNoScore)
+{
+    struct Case
+    {
+        const char* caption;
+        int value;
+    };
+    for (const Case& c : {Case{"HP", 5}, Case{"Spells Left", 5}, Case{"SCORE", 0}})
+    {
+        SCOPED_TRACE(c.caption);
+        const ViewObject* display = displayCaptioned(c.caption);
+        ASSERT_NE(display, nullptr);
+        EXPECT_EQ(display->getValue(), c.value);
+    }
+}
+
+TEST_F(LevelStart, TheStartScreenIsGoneAndTheHeldPStartsNothingMore)
+{
+    EXPECT_EQ(countOfType("GameStart"), 0);
+    EXPECT_EQ(countOfType("Player"), 1);
+    // Keeping P down for more steps still builds no second level
+    driver.press(Key::P);
+    driver.steps(3);
+    EXPECT_EQ(countOfType("Player"), 1);
+    EXPECT_EQ(countOfType("Wall"), 275);
+}
+
+TEST_F(LevelStart, TheWorldIsTheDungeonAndTheViewIsCentredOnTheHero)
+{
+    const Box boundary = WorldManager::getInstance().getBoundary();
+    EXPECT_EQ(boundary.getCorner(), Vector(0, 0));
+    EXPECT_EQ(boundary.getHorizontal(), 150);
+    EXPECT_EQ(boundary.getVertical(), 50);
+
+    // The hero at (146, 30) pulls the view against the dungeon's right edge
+    EXPECT_EQ(firstOfType("Player")->getPosition(), Vector(146, 30));
+    const Box view = WorldManager::getInstance().getView();
+    EXPECT_EQ(view.getCorner(), Vector(70, 18));
+    EXPECT_EQ(view.getHorizontal(), 80);
+    EXPECT_EQ(view.getVertical(), 24);
+}
+
+class LevelStartMemory : public GameFixture
+{
+};
+
+TEST_F(LevelStartMemory, StartingAndClearingALevelLeavesNoBlockBehind)
+{
+    // Both levels put their tiles in the same cells, so the world's storage is warm for the second
+    const auto startAndClear = []
+    {
+        std::srand(1);
+        new GameStart;
+        sendKey(Key::P, KeyboardAction::Pressed);
+        clearWorld();
+    };
+    // A first level warms up whatever the engine keeps for the whole run
+    startAndClear();
+
+    countingBlocks = true;
+    startAndClear();
+    countingBlocks = false;
+    EXPECT_EQ(liveBlocks, 0);
+}

@@ -1,0 +1,259 @@
+#include "Boss.h"
+#include "GameDriver.h"
+#include "GameFixture.h"
+#include "GameStart.h"
+#include "ObjectListIterator.h"
+#include "Player.h"
+#include "Sprite.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+#include "utility.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+// Two whole games played from the start screen with nothing but the keys and mouse buttons a
+// player would use. The game's random numbers are never seeded, so with the default sequence the
+// floor tiles and the door's gnats land in the same places every time, and so does every step.
+class WholeGame : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        std::srand(1);
+        new GameStart;
+    }
+
+    /// Presses and lets go of the key between two steps.
+    void tap(Key key)
+    {
+        driver.press(key);
+        driver.release(key);
+        driver.step();
+    }
+
+    /// Holds the key for `steps` steps and lets it go in the step after. A and D move the hero
+    /// in that step too, so they cover steps + 1 moves; W and S cover `steps`.
+    void walk(Key key, int steps)
+    {
+        driver.press(key);
+        driver.steps(steps);
+        driver.release(key);
+        driver.step();
+    }
+
+    void wait(int steps) { driver.steps(steps); }
+
+    /// Holds the left button for `steps` steps: a sword stroke at once and every 10 steps after.
+    void swing(int steps)
+    {
+        driver.click(MouseButton::Left);
+        driver.steps(steps);
+        driver.letGo(MouseButton::Left);
+    }
+
+    /// Points at the map cell `where` and clicks the right button: a spell flies towards it.
+    void castAt(Vector where)
+    {
+        driver.moveMouse(worldToView(where));
+        driver.click(MouseButton::Right);
+        driver.step();
+        driver.letGo(MouseButton::Right);
+    }
+
+    /// Steps until the condition holds; the steps taken, or -1 after `limit`.
+    template <typename Condition> int stepUntil(Condition done, int limit)
+    {
+        for (int n = 1; n <= limit; ++n)
+        {
+            driver.step();
+            if (done())
+                return n;
+        }
+        return -1;
+    }
+
+    static Vector heroAt()
+    {
+        const Object* hero = firstOfType("Player");
+        return hero != nullptr ? hero->getPosition() : Vector(-1, -1);
+    }
+
+    /// The hero's health and spells, or -1 when there is no hero.
+    static int heroHealth()
+    {
+        const auto* hero = static_cast<const Player*>(firstOfType("Player"));
+        return hero != nullptr ? hero->getHealth() : -1;
+    }
+
+    static int heroSpells()
+    {
+        const auto* hero = static_cast<const Player*>(firstOfType("Player"));
+        return hero != nullptr ? hero->getSpells() : -1;
+    }
+
+    static int bossHealth()
+    {
+        const auto* boss = static_cast<const Boss*>(firstOfType("Boss"));
+        return boss != nullptr ? boss->getHealth() : 0;
+    }
+
+    static std::string screenShown()
+    {
+        const Object* screen = firstOfType("GameOver");
+        return screen != nullptr ? screen->getAnimation().getSprite()->getLabel() : "";
+    }
+
+    static int displayed(const std::string& caption)
+    {
+        const ObjectList displays = WorldManager::getInstance().objectsOfType("ViewObject");
+        for (ObjectListIterator it(&displays); !it.isDone(); it.next())
+        {
+            const auto* display = static_cast<const ViewObject*>(it.currentObject());
+            if (display->getCaption() == caption)
+                return display->getValue();
+        }
+        return -1;
+    }
+
+    /// After a game-over screen has run out: only a start screen is left, and P starts afresh.
+    void expectBackAtTheStartAndANewGameStarts()
+    {
+        EXPECT_EQ(countOfType("all"), 1);
+        ASSERT_EQ(countOfType("GameStart"), 1);
+        EXPECT_EQ(firstOfType("GameStart")->getAnimation().getSprite()->getLabel(), "GameStart");
+
+        tap(Key::P);
+        EXPECT_EQ(countOfType("GameStart"), 0);
+        EXPECT_EQ(countOfType("Player"), 1);
+        EXPECT_EQ(countOfType("Wall"), 275);
+        EXPECT_EQ(displayed("SCORE"), 0);
+        EXPECT_EQ(displayed("HP"), 5);
+        EXPECT_EQ(displayed("Spells Left"), 5);
+    }
+
+    GameDriver driver;
+};
+
+TEST_F(WholeGame, BothButtonsOpenTheDoorAndTheBossFallsToSwordAndSpells)
+{
+    tap(Key::P);
+    ASSERT_EQ(heroAt(), Vector(146, 30));
+
+    // Up the east corridor, along the top and down the passage west of the right room
+    walk(Key::W, 27);
+    walk(Key::A, 20);
+    walk(Key::S, 15);
+    EXPECT_EQ(heroAt(), Vector(104, 18));
+    wait(10); // the lower patrol passes the room's west opening
+    walk(Key::D, 9);
+    walk(Key::W, 9); // the last move runs into the button at (125, 8) and presses it
+    EXPECT_EQ(heroAt(), Vector(124, 10));
+    EXPECT_EQ(countOfType("Button"), 1);
+
+    // Out between the two patrols and back round to the bottom corridor
+    walk(Key::A, 4);
+    walk(Key::S, 8);
+    walk(Key::A, 4);
+    walk(Key::W, 15);
+    walk(Key::D, 20);
+    walk(Key::S, 44);
+    EXPECT_EQ(heroAt(), Vector(146, 47));
+
+    // West along the bottom over a spell power-up (130, 47) and the heal (12, 47)
+    walk(Key::A, 66);
+    EXPECT_EQ(heroAt(), Vector(12, 47));
+    EXPECT_EQ(heroHealth(), 7);
+    EXPECT_EQ(heroSpells(), 6);
+    walk(Key::D, 1); // turn round to the gnats trailing behind
+    swing(30);
+
+    // Up the west side, under the left room and in through its opening at column 40
+    walk(Key::A, 5);
+    walk(Key::W, 6);
+    walk(Key::D, 28);
+    walk(Key::W, 4);
+    walk(Key::A, 12);
+    EXPECT_EQ(heroAt(), Vector(36, 37));
+    walk(Key::W, 15);
+    walk(Key::A, 8); // the spell power-up at (18, 22)
+    EXPECT_EQ(heroSpells(), 9);
+    walk(Key::D, 1); // face the gnat that follows
+    swing(25);
+    walk(Key::W, 13); // into the button at (24, 8): the door opens on the boss
+    EXPECT_EQ(heroAt(), Vector(22, 10));
+    EXPECT_EQ(countOfType("Button"), 0);
+    EXPECT_EQ(countOfType("Door"), 0);
+    ASSERT_EQ(countOfType("Boss"), 1);
+
+    // Out of the left room, dealing with the last gnat on the way
+    walk(Key::S, 27);
+    walk(Key::D, 10);
+    walk(Key::A, 1);
+    swing(20);
+    walk(Key::D, 1);
+    EXPECT_EQ(heroAt(), Vector(44, 37));
+
+    // Up to the door gap, through it and down to the boss's upper left corner for the sword
+    walk(Key::W, 34);
+    walk(Key::D, 10);
+    walk(Key::S, 7);
+    EXPECT_EQ(heroAt(), Vector(66, 10));
+    swing(90);
+    EXPECT_EQ(bossHealth(), 34);
+
+    // Back out through the gap to the far side of the room's west wall, out of the line of fire,
+    // and finish with spells aimed far enough to clear that wall in one step
+    walk(Key::W, 7);
+    walk(Key::A, 10);
+    walk(Key::S, 10);
+    EXPECT_EQ(heroAt(), Vector(44, 13));
+    for (int spell = 0; spell < 8; ++spell)
+    {
+        castAt(Vector(83, 13));
+        wait(15);
+    }
+    EXPECT_EQ(bossHealth(), 2);
+    castAt(Vector(83, 13));
+    const int stepsToWin = stepUntil([] { return countOfType("GameOver") == 1; }, 15);
+    ASSERT_NE(stepsToWin, -1);
+    EXPECT_EQ(screenShown(), "GameWon");
+    wait(1);
+    EXPECT_EQ(countOfType("Boss"), 0);
+    EXPECT_GT(heroHealth(), 0);
+
+    // The won screen shows for its 100 steps, then the world is cleared
+    wait(98);
+    EXPECT_EQ(screenShown(), "GameWon");
+    wait(1);
+    expectBackAtTheStartAndANewGameStarts();
+}
+
+TEST_F(WholeGame, StandingInAPatrolLosesTheGame)
+{
+    tap(Key::P);
+
+    // Into the right room and up into the lower patrol's path
+    walk(Key::W, 27);
+    walk(Key::A, 20);
+    walk(Key::S, 15);
+    walk(Key::D, 9);
+    walk(Key::W, 1);
+    EXPECT_EQ(heroAt(), Vector(124, 17));
+
+    const int stepsToLose = stepUntil([] { return countOfType("GameOver") == 1; }, 300);
+    ASSERT_NE(stepsToLose, -1);
+    EXPECT_EQ(screenShown(), "GameOver");
+    EXPECT_EQ(displayed("HP"), 0);
+    wait(1);
+    EXPECT_EQ(countOfType("Player"), 0);
+    EXPECT_EQ(countOfType("Reticle"), 0);
+
+    // The lost screen shows for its 100 steps, then the world is cleared
+    wait(98);
+    EXPECT_EQ(screenShown(), "GameOver");
+    wait(1);
+    expectBackAtTheStartAndANewGameStarts();
+}

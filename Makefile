@@ -1,10 +1,10 @@
-# The two commands of the README: `make run` starts the game, `make test` runs every test.
-# Both install whatever is missing first.
+# The commands of the README: `make run` starts the game, `make test` runs every test, `make bench`
+# runs every benchmark. Each installs whatever is missing first.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test
+.PHONY: setup build run test bench
 
 setup:
 	@scripts/setup.sh
@@ -18,3 +18,6 @@ run: build
 
 test: setup
 	@scripts/test.sh
+
+bench: setup
+	@scripts/bench.sh

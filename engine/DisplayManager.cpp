@@ -4,7 +4,6 @@
 #include "utility.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -15,8 +14,9 @@ const sf::Color BACKGROUND(0, 0, 0, 255);
 constexpr float GLYPH_PADDING = 1.0f;
 
 // Pending vertices beyond which drawing goes out early (order is kept), so a caller that never
-// shows a frame does not collect drawing without end
-constexpr std::size_t MAX_PENDING_VERTICES = 6 * 16384;
+// shows a frame does not collect drawing without end; about 65,000 characters, over eight
+// full screens drawn four times, still go out in one draw call
+constexpr std::size_t MAX_PENDING_VERTICES = 12 * 65536;
 
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
 // shapes sample it, so cells, glyphs and outlines share one texture and one draw call
@@ -72,11 +72,9 @@ int DisplayManager::startUp()
 {
     if (window)
         return 0;
+    // The program's entry tells the person; here the engine only refuses
     if (!displayNamed())
-    {
-        std::fprintf(stderr, "vesperine: no display to open the window on\n");
         return -1;
-    }
     window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL), WINDOW_TITLE,
         sf::Style::Titlebar, sf::ContextSettings());
@@ -234,11 +232,17 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
 
 void DisplayManager::appendQuad(sf::FloatRect area, sf::Color color)
 {
-    const float right = area.left + area.width;
-    const float bottom = area.top + area.height;
-    const sf::Vertex topLeft(sf::Vector2f(area.left, area.top), color, WHITE_TEXEL);
-    const sf::Vertex topRight(sf::Vector2f(right, area.top), color, WHITE_TEXEL);
-    const sf::Vertex bottomLeft(sf::Vector2f(area.left, bottom), color, WHITE_TEXEL);
+    // A flat quad cut to the window paints the same pixels, and spares the renderer clipping the
+    // batch (cells of the first column and the last row reach past the window's edges)
+    const float left = std::max(area.left, 0.0f);
+    const float top = std::max(area.top, 0.0f);
+    const float right = std::min(area.left + area.width, static_cast<float>(horizontalPixels));
+    const float bottom = std::min(area.top + area.height, static_cast<float>(verticalPixels));
+    if (!(left < right && top < bottom))
+        return;
+    const sf::Vertex topLeft(sf::Vector2f(left, top), color, WHITE_TEXEL);
+    const sf::Vertex topRight(sf::Vector2f(right, top), color, WHITE_TEXEL);
+    const sf::Vertex bottomLeft(sf::Vector2f(left, bottom), color, WHITE_TEXEL);
     const sf::Vertex bottomRight(sf::Vector2f(right, bottom), color, WHITE_TEXEL);
     pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     if (pending.size() >= MAX_PENDING_VERTICES)
@@ -253,5 +257,6 @@ void DisplayManager::flush()
         return;
     const sf::RenderStates states(&font.getTexture(characterSize()));
     window->draw(pending.data(), pending.size(), sf::Triangles, states);
+    ++drawCalls;
     pending.clear();
 }

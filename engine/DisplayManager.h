@@ -67,6 +67,8 @@ public:
     int getVerticalPixels() const { return verticalPixels; }
     /// The window, null before start-up; everything drawn so far has reached it.
     sf::RenderWindow* getWindow();
+    /// Draw calls sent to the window since start-up, one per batch: for measuring the batching.
+    long long getDrawCalls() const { return drawCalls; }
 
 private:
     DisplayManager();
@@ -89,4 +91,5 @@ private:
     // Each byte's glyph, looked up once: a glyph keeps its place in the font texture
     std::array<sf::Glyph, 256> glyphs;
     std::array<signed char, 256> glyphState{};
+    long long drawCalls = 0;
 };

@@ -1,0 +1,71 @@
+#include "CellByCellPainter.h"
+
+#include "utility.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+DisplayManager& display()
+{
+    return DisplayManager::getInstance();
+}
+
+// Colours outside the table are drawn white
+sf::Color tableColor(Color color)
+{
+    switch (color)
+    {
+    case Color::Black:
+        return sf::Color(0, 0, 0, 255);
+    case Color::Red:
+        return sf::Color(255, 0, 0, 255);
+    case Color::Green:
+        return sf::Color(0, 255, 0, 255);
+    case Color::Yellow:
+        return sf::Color(255, 255, 0, 255);
+    case Color::Blue:
+        return sf::Color(0, 0, 255, 255);
+    case Color::Magenta:
+        return sf::Color(255, 0, 255, 255);
+    case Color::Cyan:
+        return sf::Color(0, 255, 255, 255);
+    default:
+        return sf::Color(255, 255, 255, 255);
+    }
+}
+} // namespace
+
+CellByCellPainter::CellByCellPainter()
+{
+    font.loadFromFile(std::string(VP_SOURCE_DIR) + "/vp-font.ttf");
+    character.setFont(font);
+}
+
+int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)
+{
+    sf::RenderWindow& window = *display().getWindow();
+    const Vector pixelPos = display().cellsToPixels(worldToView(worldPosition));
+    const float width = display().cellWidth();
+    const float height = display().cellHeight();
+
+    // Cell background: 12 x 32 pixels, 1.2 left of and 6.4 below the cell's pixel position
+    background.setSize(sf::Vector2f(width, height));
+    background.setFillColor(sf::Color(0, 0, 0, 255));
+    background.setPosition(pixelPos.getX() - width / 10, pixelPos.getY() + height / 5);
+    window.draw(background);
+    ++drawCalls;
+    if (color == Color::Undefined)
+        return -1;
+
+    // The character: bold, 24 pixels, at the cell's pixel position
+    character.setString(sf::String(ch));
+    character.setStyle(sf::Text::Bold);
+    character.setCharacterSize(static_cast<unsigned>(2 * std::min(width, height)));
+    character.setFillColor(tableColor(color));
+    character.setPosition(pixelPos.getX(), pixelPos.getY());
+    window.draw(character);
+    ++drawCalls;
+    return 0;
+}

@@ -1,0 +1,226 @@
+#include "Boss.h"
+#include "DisplayManager.h"
+#include "GameDriver.h"
+#include "GameSetup.h"
+#include "GameStart.h"
+#include "InputManager.h"
+#include "Player.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+#include "benchSupport.h"
+#include "objectTypes.h"
+#include "utility.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace
+{
+// Steps timed per scene: short enough that the boss fight is still going at the end
+constexpr int TIMED_STEPS = 300;
+
+enum class Scene : int
+{
+    StartScreen = 0,
+    LevelStart,
+    BossFight,
+};
+
+// The scripted player's moves, as a person would make them between steps
+class Route
+{
+public:
+    explicit Route(GameDriver& game) : driver(game) {}
+
+    void tap(Key key)
+    {
+        driver.press(key);
+        driver.release(key);
+        driver.step();
+    }
+
+    // Holds the key for `steps` steps and lets it go in the step after
+    void walk(Key key, int steps)
+    {
+        driver.press(key);
+        driver.steps(steps);
+        driver.release(key);
+        driver.step();
+    }
+
+    void wait(int steps) { driver.steps(steps); }
+
+    // Holds the left button: a sword stroke at once and every 10 steps after
+    void swing(int steps)
+    {
+        driver.click(MouseButton::Left);
+        driver.steps(steps);
+        driver.letGo(MouseButton::Left);
+    }
+
+    // Points at the map cell and clicks the right button: a spell flies towards it
+    void castAt(Vector where)
+    {
+        driver.moveMouse(worldToView(where));
+        driver.click(MouseButton::Right);
+        driver.step();
+        driver.letGo(MouseButton::Right);
+    }
+
+private:
+    GameDriver& driver;
+};
+
+// The whole-game route up to the boss fight: both buttons pressed, the door open, the boss
+// struck with the sword down to its second phase, and the hero back behind the boss room's west
+// wall, out of the line of fire, while the boss keeps firing at him. `spells` more spells
+// from there take 4 health each (two bring the third phase, with a volley every step).
+void playToTheBossFight(GameDriver& driver, int spells)
+{
+    Route route(driver);
+    route.walk(Key::W, 27);
+    route.walk(Key::A, 20);
+    route.walk(Key::S, 15);
+    route.wait(10);
+    route.walk(Key::D, 9);
+    route.walk(Key::W, 9);
+    route.walk(Key::A, 4);
+    route.walk(Key::S, 8);
+    route.walk(Key::A, 4);
+    route.walk(Key::W, 15);
+    route.walk(Key::D, 20);
+    route.walk(Key::S, 44);
+    route.walk(Key::A, 66);
+    route.walk(Key::D, 1);
+    route.swing(30);
+    route.walk(Key::A, 5);
+    route.walk(Key::W, 6);
+    route.walk(Key::D, 28);
+    route.walk(Key::W, 4);
+    route.walk(Key::A, 12);
+    route.walk(Key::W, 15);
+    route.walk(Key::A, 8);
+    route.walk(Key::D, 1);
+    route.swing(25);
+    route.walk(Key::W, 13);
+    route.walk(Key::S, 27);
+    route.walk(Key::D, 10);
+    route.walk(Key::A, 1);
+    route.swing(20);
+    route.walk(Key::D, 1);
+    route.walk(Key::W, 34);
+    route.walk(Key::D, 10);
+    route.walk(Key::S, 7);
+    route.swing(90);
+    route.walk(Key::W, 7);
+    route.walk(Key::A, 10);
+    route.walk(Key::S, 10);
+    for (int spell = 0; spell < spells; ++spell)
+    {
+        route.castAt(Vector(83, 13));
+        route.wait(15);
+    }
+}
+
+// A fresh game in the state of the scene, reached without drawing, as the game's tests play it
+bool buildScene(GameDriver& driver, Scene scene, int spells)
+{
+    clearWorld();
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    world.setViewFollowing(nullptr);
+    const Box screen(Vector(), 80, 24);
+    world.setBoundary(screen);
+    world.setView(screen);
+    // The game never seeds its random numbers; the route expects the default sequence
+    std::srand(1);
+    new GameStart;
+    if (scene == Scene::StartScreen)
+        return true;
+    Route(driver).tap(Key::P);
+    if (scene == Scene::BossFight)
+        playToTheBossFight(driver, spells);
+    return firstOfType(PLAYER_TYPE) != nullptr && (scene != Scene::BossFight || firstOfType(BOSS_TYPE) != nullptr);
+}
+
+// Arguments: the scene, and for the boss fight the spells cast before timing. Each iteration is one
+// step of the loop: step event and scripted input, the window's input, update, drawing, showing.
+void wholeStep(benchmark::State& state)
+{
+    if (!openWindow() || !enterProjectFolder())
+    {
+        state.SkipWithError("no window: run from a desktop or under Xvfb");
+        return;
+    }
+    InputManager::getInstance().startUp();
+    // The resource table names files relative to the project's folder
+    if (ResourceManager::getInstance().getSprite("player") == nullptr)
+        loadResources();
+
+    const auto scene = static_cast<Scene>(state.range(0));
+    GameDriver driver;
+    if (!buildScene(driver, scene, static_cast<int>(state.range(1))))
+    {
+        state.SkipWithError("the scripted game did not reach the scene");
+        return;
+    }
+    WorldManager& world = WorldManager::getInstance();
+    DisplayManager& display = DisplayManager::getInstance();
+
+    double wallTotal = 0;
+    double drawCallTotal = 0;
+    double objectTotal = 0;
+    double shotTotal = 0;
+    // The step's thread CPU by phase: the game's step (step event, scripted input, update), the
+    // window's input, the world's drawing into the batch, and showing the frame (the batch's draw
+    // call included)
+    PhaseTimes phases({"game_ms", "input_ms", "draw_ms", "show_ms"});
+    for (auto _ : state)
+    {
+        const IterationTimer timer;
+        phases.start();
+        driver.step();
+        phases.lap(0);
+        InputManager::getInstance().processInput();
+        phases.lap(1);
+        world.draw();
+        phases.lap(2);
+        display.swapBuffers();
+        phases.lap(3);
+        timer.finish(state, &wallTotal, &drawCallTotal);
+        objectTotal += countOfType("all");
+        shotTotal += countOfType(ENEMY_BULLET_TYPE);
+    }
+    reportFrameCounters(state, wallTotal, drawCallTotal);
+    phases.report(state);
+    state.counters["objects"] = benchmark::Counter(objectTotal, benchmark::Counter::kAvgIterations);
+    state.counters["boss_shots"] = benchmark::Counter(shotTotal, benchmark::Counter::kAvgIterations);
+    if (scene == Scene::BossFight)
+    {
+        const auto* boss = static_cast<const Boss*>(firstOfType(BOSS_TYPE));
+        const auto* hero = static_cast<const Player*>(firstOfType(PLAYER_TYPE));
+        if (boss == nullptr || hero == nullptr)
+            state.SkipWithError("the fight ended while it was timed");
+        else
+        {
+            state.counters["boss_health"] = boss->getHealth();
+            state.counters["hero_health"] = hero->getHealth();
+        }
+    }
+    static const char* const NAMES[] = {"start screen", "level start", "boss fight"};
+    state.SetLabel(NAMES[state.range(0)]);
+    clearWorld();
+}
+} // namespace
+
+BENCHMARK(wholeStep)
+    ->ArgNames({"scene", "spells"})
+    ->Args({static_cast<int>(Scene::StartScreen), 0})
+    ->Args({static_cast<int>(Scene::LevelStart), 0})
+    ->Args({static_cast<int>(Scene::BossFight), 0})
+    ->Args({static_cast<int>(Scene::BossFight), 2})
+    ->Iterations(TIMED_STEPS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 #include <utility>
+#include <vector>
 
 Sound::~Sound()
 {
@@ -33,10 +34,34 @@ Sound& Sound::operator=(const Sound& other)
     return *this;
 }
 
+namespace
+{
+// The samples a file really holds, for a file cut short of what its header declares (the whole-file
+// decoder refuses those); false when there are none
+bool loadWhatIsThere(const std::string& filename, sf::SoundBuffer& loaded)
+{
+    sf::InputSoundFile file;
+    if (!file.openFromFile(filename) || file.getChannelCount() == 0)
+        return false;
+    std::vector<sf::Int16> samples;
+    std::vector<sf::Int16> chunk(4096 * file.getChannelCount());
+    // Never more than the header declares, so a lying header cannot make this read without end
+    while (samples.size() < file.getSampleCount())
+    {
+        const sf::Uint64 read = file.read(chunk.data(), chunk.size());
+        if (read == 0)
+            break;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+    const std::size_t whole = samples.size() - samples.size() % file.getChannelCount();
+    return whole > 0 && loaded.loadFromSamples(samples.data(), whole, file.getChannelCount(), file.getSampleRate());
+}
+} // namespace
+
 int Sound::load(std::string filename)
 {
     sf::SoundBuffer loaded;
-    if (!loaded.loadFromFile(filename))
+    if (!loaded.loadFromFile(filename) && !loadWhatIsThere(filename, loaded))
         return -1;
     if (player)
         player->resetBuffer();

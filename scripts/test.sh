@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: build with warnings as errors, run every test (under a virtual X
-# server when there is no display), and check that the project builds inside another one.
+# server when there is no display), and check that the project builds inside another one; then
+# fuzz the sprite reader and run every test again under the sanitizers.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,3 +23,38 @@ cmake --build build-test/consumer -j "$jobs"
 # Audio runs on OpenAL's null output where there is no sound card
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
+# copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
+cp sprites/*.txt tests/fuzz/corpus/* "$corpus"/
+mkdir -p build-fuzz/crashes
+if ! build-fuzz/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/crashes/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
+    tail -n 60 build-fuzz/fuzz.log
+    echo "fuzz: the sprite reader crashed; copy the input from build-fuzz/crashes/ into tests/fuzz/regressions/"
+    exit 1
+fi
+echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), no crash"
+
+# The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+
+# The window and audio tests run Mesa's software GL driver, which needs two allowances:
+# - Mesa unloads the driver when the window's display closes, before the leak check, so what the
+#   driver's own globals still held looks lost, with stacks that point nowhere. Loaded up front,
+#   the driver stays mapped and that memory stays reachable. (The sanitizer then no longer comes
+#   first in the load order, which is harmless here.)
+# - The driver's shader compiler (LLVM) frees with free() some buffers it allocated with operator
+#   new. This sanitizer can only let that pass by turning the check off for the process.
+gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
+ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
+    LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L display

@@ -26,99 +26,53 @@ enum class Scene : int
     BossFight,
 };
 
-// The scripted player's moves, as a person would make them between steps
-class Route
-{
-public:
-    explicit Route(GameDriver& game) : driver(game) {}
-
-    void tap(Key key)
-    {
-        driver.press(key);
-        driver.release(key);
-        driver.step();
-    }
-
-    // Holds the key for `steps` steps and lets it go in the step after
-    void walk(Key key, int steps)
-    {
-        driver.press(key);
-        driver.steps(steps);
-        driver.release(key);
-        driver.step();
-    }
-
-    void wait(int steps) { driver.steps(steps); }
-
-    // Holds the left button: a sword stroke at once and every 10 steps after
-    void swing(int steps)
-    {
-        driver.click(MouseButton::Left);
-        driver.steps(steps);
-        driver.letGo(MouseButton::Left);
-    }
-
-    // Points at the map cell and clicks the right button: a spell flies towards it
-    void castAt(Vector where)
-    {
-        driver.moveMouse(worldToView(where));
-        driver.click(MouseButton::Right);
-        driver.step();
-        driver.letGo(MouseButton::Right);
-    }
-
-private:
-    GameDriver& driver;
-};
-
 // The whole-game route up to the boss fight: both buttons pressed, the door open, the boss
 // struck with the sword down to its second phase, and the hero back behind the boss room's west
 // wall, out of the line of fire, while the boss keeps firing at him. `spells` more spells
 // from there take 4 health each (two bring the third phase, with a volley every step).
 void playToTheBossFight(GameDriver& driver, int spells)
 {
-    Route route(driver);
-    route.walk(Key::W, 27);
-    route.walk(Key::A, 20);
-    route.walk(Key::S, 15);
-    route.wait(10);
-    route.walk(Key::D, 9);
-    route.walk(Key::W, 9);
-    route.walk(Key::A, 4);
-    route.walk(Key::S, 8);
-    route.walk(Key::A, 4);
-    route.walk(Key::W, 15);
-    route.walk(Key::D, 20);
-    route.walk(Key::S, 44);
-    route.walk(Key::A, 66);
-    route.walk(Key::D, 1);
-    route.swing(30);
-    route.walk(Key::A, 5);
-    route.walk(Key::W, 6);
-    route.walk(Key::D, 28);
-    route.walk(Key::W, 4);
-    route.walk(Key::A, 12);
-    route.walk(Key::W, 15);
-    route.walk(Key::A, 8);
-    route.walk(Key::D, 1);
-    route.swing(25);
-    route.walk(Key::W, 13);
-    route.walk(Key::S, 27);
-    route.walk(Key::D, 10);
-    route.walk(Key::A, 1);
-    route.swing(20);
-    route.walk(Key::D, 1);
-    route.walk(Key::W, 34);
-    route.walk(Key::D, 10);
-    route.walk(Key::S, 7);
-    route.swing(90);
-    route.walk(Key::W, 7);
-    route.walk(Key::A, 10);
-    route.walk(Key::S, 10);
+    driver.walk(Key::W, 27);
+    driver.walk(Key::A, 20);
+    driver.walk(Key::S, 15);
+    driver.steps(10);
+    driver.walk(Key::D, 9);
+    driver.walk(Key::W, 9);
+    driver.walk(Key::A, 4);
+    driver.walk(Key::S, 8);
+    driver.walk(Key::A, 4);
+    driver.walk(Key::W, 15);
+    driver.walk(Key::D, 20);
+    driver.walk(Key::S, 44);
+    driver.walk(Key::A, 66);
+    driver.walk(Key::D, 1);
+    driver.swing(30);
+    driver.walk(Key::A, 5);
+    driver.walk(Key::W, 6);
+    driver.walk(Key::D, 28);
+    driver.walk(Key::W, 4);
+    driver.walk(Key::A, 12);
+    driver.walk(Key::W, 15);
+    driver.walk(Key::A, 8);
+    driver.walk(Key::D, 1);
+    driver.swing(25);
+    driver.walk(Key::W, 13);
+    driver.walk(Key::S, 27);
+    driver.walk(Key::D, 10);
+    driver.walk(Key::A, 1);
+    driver.swing(20);
+    driver.walk(Key::D, 1);
+    driver.walk(Key::W, 34);
+    driver.walk(Key::D, 10);
+    driver.walk(Key::S, 7);
+    driver.swing(90);
+    driver.walk(Key::W, 7);
+    driver.walk(Key::A, 10);
+    driver.walk(Key::S, 10);
     for (int spell = 0; spell < spells; ++spell)
     {
-        route.castAt(Vector(83, 13));
-        route.wait(15);
+        driver.castAt(Vector(83, 13));
+        driver.steps(15);
     }
 }
 
@@ -137,7 +91,7 @@ bool buildScene(GameDriver& driver, Scene scene, int spells)
     new GameStart;
     if (scene == Scene::StartScreen)
         return true;
-    Route(driver).tap(Key::P);
+    driver.tap(Key::P);
     if (scene == Scene::BossFight)
         playToTheBossFight(driver, spells);
     return firstOfType(PLAYER_TYPE) != nullptr && (scene != Scene::BossFight || firstOfType(BOSS_TYPE) != nullptr);

@@ -1,5 +1,6 @@
 #include "DisplayManager.h"
 
+#include "CellByCellPainter.h"
 #include "Frame.h"
 #include "Screen.h"
 #include "TempFolder.h"
@@ -24,95 +25,6 @@ DisplayManager& display()
 // The colours of the table, with one value beyond it, which is drawn white
 const Color ALL_COLORS[] = {Color::Undefined, Color::Black,   Color::Red,  Color::Green, Color::Yellow,
                             Color::Blue,      Color::Magenta, Color::Cyan, Color::White, static_cast<Color>(8)};
-
-sf::Color tableColor(Color color)
-{
-    switch (color)
-    {
-    case Color::Black:
-        return sf::Color(0, 0, 0, 255);
-    case Color::Red:
-        return sf::Color(255, 0, 0, 255);
-    case Color::Green:
-        return sf::Color(0, 255, 0, 255);
-    case Color::Yellow:
-        return sf::Color(255, 255, 0, 255);
-    case Color::Blue:
-        return sf::Color(0, 0, 255, 255);
-    case Color::Magenta:
-        return sf::Color(255, 0, 255, 255);
-    case Color::Cyan:
-        return sf::Color(0, 255, 255, 255);
-    default:
-        return sf::Color(255, 255, 255, 255);
-    }
-}
-
-// Draws every cell on its own, with one rectangle and one one-character text, straight to the
-// window: the plain way the batched display has to match pixel for pixel
-class CellByCellPainter
-{
-public:
-    CellByCellPainter()
-    {
-        font.loadFromFile(std::string(VP_SOURCE_DIR) + "/vp-font.ttf");
-        character.setFont(font);
-    }
-
-    int drawCharacter(Vector worldPosition, char ch, Color color)
-    {
-        sf::RenderWindow& window = *display().getWindow();
-        const Vector pixelPos = display().cellsToPixels(worldToView(worldPosition));
-        const float width = display().cellWidth();
-        const float height = display().cellHeight();
-        background.setSize(sf::Vector2f(width, height));
-        background.setFillColor(sf::Color(0, 0, 0, 255));
-        background.setPosition(pixelPos.getX() - width / 10, pixelPos.getY() + height / 5);
-        window.draw(background);
-        if (color == Color::Undefined)
-            return -1;
-        character.setString(sf::String(ch));
-        character.setStyle(sf::Text::Bold);
-        character.setCharacterSize(static_cast<unsigned>(2 * std::min(width, height)));
-        character.setFillColor(tableColor(color));
-        character.setPosition(pixelPos.getX(), pixelPos.getY());
-        window.draw(character);
-        return 0;
-    }
-
-    int drawString(Vector worldPosition, std::string text, Justification justification, Color color)
-    {
-        Vector start = worldPosition;
-        if (justification == Justification::Center)
-            start.setX(worldPosition.getX() - static_cast<float>(text.size() / 2));
-        else if (justification == Justification::Right)
-            start.setX(worldPosition.getX() - static_cast<float>(text.size()));
-        for (std::size_t i = 0; i < text.size(); ++i)
-            drawCharacter(Vector(start.getX() + static_cast<float>(i), start.getY()), text[i], color);
-        return 0;
-    }
-
-    int drawOutline(Box worldBox, Color color)
-    {
-        const Vector pixelPos = display().cellsToPixels(worldToView(worldBox.getCorner()));
-        outline.setSize(sf::Vector2f(worldBox.getHorizontal() * display().cellWidth(),
-                                     worldBox.getVertical() * display().cellHeight()));
-        outline.setOutlineThickness(1.0f);
-        if (color == Color::Undefined)
-            return -1;
-        outline.setOutlineColor(tableColor(color));
-        outline.setFillColor(sf::Color(0, 0, 0, 0));
-        outline.setPosition(pixelPos.getX(), pixelPos.getY());
-        display().getWindow()->draw(outline);
-        return 0;
-    }
-
-private:
-    sf::Font font;
-    sf::RectangleShape background;
-    sf::Text character;
-    sf::RectangleShape outline;
-};
 
 // One scene for both painters: every byte, every colour, fractional places, overlaps,
 // blanking, justified strings and outlines

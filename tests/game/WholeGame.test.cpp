@@ -26,42 +26,11 @@ protected:
         new GameStart;
     }
 
-    /// Presses and lets go of the key between two steps.
-    void tap(Key key)
-    {
-        driver.press(key);
-        driver.release(key);
-        driver.step();
-    }
-
-    /// Holds the key for `steps` steps and lets it go in the step after. A and D move the hero
-    /// in that step too, so they cover steps + 1 moves; W and S cover `steps`.
-    void walk(Key key, int steps)
-    {
-        driver.press(key);
-        driver.steps(steps);
-        driver.release(key);
-        driver.step();
-    }
-
+    void tap(Key key) { driver.tap(key); }
+    void walk(Key key, int steps) { driver.walk(key, steps); }
     void wait(int steps) { driver.steps(steps); }
-
-    /// Holds the left button for `steps` steps: a sword stroke at once and every 10 steps after.
-    void swing(int steps)
-    {
-        driver.click(MouseButton::Left);
-        driver.steps(steps);
-        driver.letGo(MouseButton::Left);
-    }
-
-    /// Points at the map cell `where` and clicks the right button: a spell flies towards it.
-    void castAt(Vector where)
-    {
-        driver.moveMouse(worldToView(where));
-        driver.click(MouseButton::Right);
-        driver.step();
-        driver.letGo(MouseButton::Right);
-    }
+    void swing(int steps) { driver.swing(steps); }
+    void castAt(Vector where) { driver.castAt(where); }
 
     /// Steps until the condition holds; the steps taken, or -1 after `limit`.
     template <typename Condition> int stepUntil(Condition done, int limit)

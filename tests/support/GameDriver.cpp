@@ -149,3 +149,33 @@ void sendToucher(const Object* target, const std::string& type)
             WorldManager::getInstance().markForDelete(toucher);
     };
 }
+
+void GameDriver::tap(Key key)
+{
+    press(key);
+    release(key);
+    step();
+}
+
+void GameDriver::walk(Key key, int count)
+{
+    press(key);
+    steps(count);
+    release(key);
+    step();
+}
+
+void GameDriver::swing(int count)
+{
+    click(MouseButton::Left);
+    steps(count);
+    letGo(MouseButton::Left);
+}
+
+void GameDriver::castAt(Vector where)
+{
+    moveMouse(worldToView(where));
+    click(MouseButton::Right);
+    step();
+    letGo(MouseButton::Right);
+}

@@ -36,6 +36,17 @@ public:
     /// The number of steps run so far, which the next step event carries.
     int getStepCount() const { return stepCount; }
 
+    // A player's moves, each ending between two steps
+    /// Presses and lets go of the key, then one step.
+    void tap(Key key);
+    /// Holds the key for `count` steps and lets it go in the step after. A and D move the hero in
+    /// that step too, so they cover count + 1 moves; W and S cover `count`.
+    void walk(Key key, int count);
+    /// Holds the left button for `count` steps: a sword stroke at once and every 10 steps after.
+    void swing(int count);
+    /// Points at the world cell and clicks the right button for one step: a spell flies towards it.
+    void castAt(Vector where);
+
 private:
     struct Queued
     {

@@ -3,7 +3,6 @@
 #include "utility.h"
 
 #include <algorithm>
-#include <string>
 
 namespace
 {
@@ -11,8 +10,8 @@ DisplayManager& display()
 {
     return DisplayManager::getInstance();
 }
+} // namespace
 
-// Colours outside the table are drawn white
 sf::Color tableColor(Color color)
 {
     switch (color)
@@ -35,7 +34,6 @@ sf::Color tableColor(Color color)
         return sf::Color(255, 255, 255, 255);
     }
 }
-} // namespace
 
 CellByCellPainter::CellByCellPainter()
 {
@@ -66,6 +64,35 @@ int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)
     character.setFillColor(tableColor(color));
     character.setPosition(pixelPos.getX(), pixelPos.getY());
     window.draw(character);
+    ++drawCalls;
+    return 0;
+}
+
+int CellByCellPainter::drawString(Vector worldPosition, const std::string& text, Justification justification,
+                                  Color color)
+{
+    Vector start = worldPosition;
+    if (justification == Justification::Center)
+        start.setX(worldPosition.getX() - static_cast<float>(text.size() / 2));
+    else if (justification == Justification::Right)
+        start.setX(worldPosition.getX() - static_cast<float>(text.size()));
+    for (std::size_t i = 0; i < text.size(); ++i)
+        drawCharacter(Vector(start.getX() + static_cast<float>(i), start.getY()), text[i], color);
+    return 0;
+}
+
+int CellByCellPainter::drawOutline(Box worldBox, Color color)
+{
+    const Vector pixelPos = display().cellsToPixels(worldToView(worldBox.getCorner()));
+    outline.setSize(sf::Vector2f(worldBox.getHorizontal() * display().cellWidth(),
+                                 worldBox.getVertical() * display().cellHeight()));
+    outline.setOutlineThickness(1.0f);
+    if (color == Color::Undefined)
+        return -1;
+    outline.setOutlineColor(tableColor(color));
+    outline.setFillColor(sf::Color(0, 0, 0, 0));
+    outline.setPosition(pixelPos.getX(), pixelPos.getY());
+    display().getWindow()->draw(outline);
     ++drawCalls;
     return 0;
 }

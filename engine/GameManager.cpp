@@ -27,8 +27,7 @@ int GameManager::startUp()
 
     // At first the world is exactly one screen, and the view covers all of it
     DisplayManager& display = DisplayManager::getInstance();
-    const Box screen(Vector(), static_cast<float>(display.getHorizontal()),
-                     static_cast<float>(display.getVertical()));
+    const Box screen(Vector(), static_cast<float>(display.getHorizontal()), static_cast<float>(display.getVertical()));
     WorldManager::getInstance().setBoundary(screen);
     WorldManager::getInstance().setView(screen);
     return 0;

@@ -10,7 +10,7 @@ packages=(
     libsfml-dev libopenal-dev libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils libxtst-dev libx11-dev
     fonts-inconsolata
-    clang libclang-rt-14-dev valgrind
+    clang clang-format libclang-rt-14-dev valgrind
 )
 
 missing=()

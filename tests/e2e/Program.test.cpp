@@ -173,15 +173,25 @@ protected:
         return desktop.capture(window);
     }
 
-    // The window once it shows another screen than before, polled within a bound (a loaded machine
-    // may run the loop slowly); the last picture taken when it never does
+    // The window once it shows another screen than before and has settled on it (two pictures in
+    // a row alike, so a capture taken while a frame was being shown does not count), polled within
+    // a bound (a loaded machine may run the loop slowly); the last picture taken when it never does
     Screenshot shotOnceChangedFrom(const Screenshot& before)
     {
+        return shotOnce([&](const Screenshot& shot) { return pixelsDiffering(shot, before) > SCREEN_CHANGE; });
+    }
+
+    template <typename Wanted> Screenshot shotOnce(Wanted wanted)
+    {
         const Clock::time_point deadline = Clock::now() + SCREEN_TIMEOUT;
-        Screenshot shot = desktop.capture(window);
-        while (pixelsDiffering(shot, before) <= SCREEN_CHANGE && Clock::now() < deadline)
+        Screenshot previous = desktop.capture(window);
+        Screenshot shot = previous;
+        while (Clock::now() < deadline)
         {
+            if (wanted(shot) && pixelsDiffering(shot, previous) < FLICKER)
+                break;
             std::this_thread::sleep_for(50ms);
+            previous = shot;
             shot = desktop.capture(window);
         }
         return shot;
@@ -226,13 +236,17 @@ TEST_F(ProgramWindow, IShowsTheInstructionsAndBTheTitleAgain)
     desktop.holdKey("i", KEY_HOLD);
     const Screenshot instructions = shotOnceChangedFrom(titles.back());
     desktop.holdKey("b", KEY_HOLD);
-    const Screenshot titleAgain = shotOnceChangedFrom(instructions);
+    const auto nearestTitle = [&titles](const Screenshot& shot)
+    {
+        int nearest = pixelsDiffering(titles.front(), shot);
+        for (const Screenshot& title : titles)
+            nearest = std::min(nearest, pixelsDiffering(title, shot));
+        return nearest;
+    };
+    const Screenshot titleAgain = shotOnce([&](const Screenshot& shot) { return nearestTitle(shot) < FLICKER; });
 
     EXPECT_GT(pixelsDiffering(titles.front(), instructions), SCREEN_CHANGE);
-    int nearest = pixelsDiffering(titles.front(), titleAgain);
-    for (const Screenshot& title : titles)
-        nearest = std::min(nearest, pixelsDiffering(title, titleAgain));
-    EXPECT_LT(nearest, FLICKER) << "pixels differing from the closest title picture";
+    EXPECT_LT(nearestTitle(titleAgain), FLICKER) << "pixels differing from the closest title picture";
     EXPECT_EQ(quitWithQ(), 0);
 }
 

@@ -1,8 +1,7 @@
 #include "Clock.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 TEST(Clock, DeltaRestartsAndSplitDoesNot)

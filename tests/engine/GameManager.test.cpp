@@ -1,5 +1,6 @@
-#include "EventStep.h"
 #include "GameManager.h"
+
+#include "EventStep.h"
 #include "LogManager.h"
 #include "Recorder.h"
 #include "TempFolder.h"
@@ -7,7 +8,6 @@
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace
@@ -70,7 +70,8 @@ TEST_F(GameManagerTest, GameOverFromAStepHandlerFinishesThatStep)
     // Game over is set in the third step's handler; that step still updates
     auto* mover = new Mover;
     int stepsSeen = 0;
-    mover->onEvent = [&](const Event* event) {
+    mover->onEvent = [&](const Event* event)
+    {
         if (event->getType() == "vp::step" && ++stepsSeen == 3)
             game.setGameOver(true);
     };

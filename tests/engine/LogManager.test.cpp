@@ -1,9 +1,9 @@
 #include "LogManager.h"
+
 #include "TempFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {

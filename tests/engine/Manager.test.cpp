@@ -1,5 +1,6 @@
-#include "EventStep.h"
 #include "Manager.h"
+
+#include "EventStep.h"
 #include "Recorder.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
@@ -42,7 +43,8 @@ TEST_F(ManagerDelivery, ObjectsCreatedDuringDeliveryMissThatEvent)
 {
     auto* creator = new Recorder;
     Recorder* created = nullptr;
-    creator->onEvent = [&created](const Event*) {
+    creator->onEvent = [&created](const Event*)
+    {
         if (created == nullptr)
             created = new Recorder;
     };

@@ -75,7 +75,8 @@ TEST_F(MovementTest, EveryCollisionIsReportedInWorldOrderBeforeTheRefusal)
     // Each event to the mover is followed by the same event to the object moved into
     std::vector<const Object*> order;
     for (Recorder* r : {first, blocker, last, mover})
-        r->onEvent = [&order, r](const Event* e) {
+        r->onEvent = [&order, r](const Event* e)
+        {
             if (e->getType() == "vp::collision")
                 order.push_back(r);
         };

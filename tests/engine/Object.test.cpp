@@ -1,4 +1,5 @@
 #include "Object.h"
+
 #include "ObjectListIterator.h"
 #include "Recorder.h"
 #include "WorldFixture.h"

@@ -1,8 +1,8 @@
 #include "ObjectList.h"
+
 #include "ObjectListIterator.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace

@@ -1,9 +1,9 @@
-#include "Box.h"
 #include "Vector.h"
 
-#include <gtest/gtest.h>
+#include "Box.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(Vector, DefaultsToOrigin)
 {

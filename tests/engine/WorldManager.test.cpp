@@ -1,12 +1,12 @@
+#include "WorldManager.h"
+
 #include "EventStep.h"
 #include "ObjectListIterator.h"
 #include "Recorder.h"
 #include "ViewObject.h"
 #include "WorldFixture.h"
-#include "WorldManager.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace
@@ -143,7 +143,8 @@ TEST_F(WorldTest, MarkedDuringTheStepEventGoesBeforeAnythingMoves)
     auto* mover = block(Vector(5, 5), Solidness::Blocking);
     mover->setVelocity(Vector(1, 0));
     auto* doomed = block(Vector(6, 5), Solidness::Blocking);
-    doomed->onEvent = [doomed](const Event* e) {
+    doomed->onEvent = [doomed](const Event* e)
+    {
         if (e->getType() == "vp::step")
             WorldManager::getInstance().markForDelete(doomed);
     };
@@ -169,7 +170,8 @@ TEST_F(WorldTest, ObjectsCreatedDuringTheMovePassMoveInTheSameWalk)
     spawner->setVelocity(Vector(1, 0));
     Recorder* spawned = nullptr;
     auto* target = block(Vector(3, 2), Solidness::Passable);
-    target->onEvent = [&spawned](const Event* e) {
+    target->onEvent = [&spawned](const Event* e)
+    {
         if (e->getType() == "vp::collision" && spawned == nullptr)
         {
             spawned = new Recorder("spawned", Vector(40, 10));

@@ -1,11 +1,11 @@
+#include "utility.h"
+
 #include "Object.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
-#include "utility.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {

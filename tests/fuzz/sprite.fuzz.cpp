@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the sprite file reader as a file on disk, then exercises the sprite it
 // made: the reader must never crash, read out of bounds or allocate without bound.
-#include "ResourceManager.h"
 #include "Sprite.h"
+
+#include "ResourceManager.h"
 
 #include <cstddef>
 #include <cstdint>

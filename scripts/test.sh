@@ -22,6 +22,7 @@ cmake --build build-test -j "$jobs"
 # A consumer project that pulls the engine and the game in with add_subdirectory
 cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" >/dev/null
 cmake --build build-test/consumer -j "$jobs"
+build-test/consumer/consumer
 
 # Audio runs on OpenAL's null output where there is no sound card
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"

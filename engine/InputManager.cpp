@@ -118,6 +118,11 @@ void InputManager::processInput()
         }
     }
 
+    // The held keys and buttons are those of the whole keyboard and mouse: they count only while
+    // this window has the focus, so what is typed into other windows does not drive the game
+    if (!window->hasFocus())
+        return;
+
     // Held keys, in the fixed polling order
     for (const SfKey code : POLLED_KEYS)
     {

@@ -183,6 +183,25 @@ TEST_F(InputManagerWindow, HeldKeysAreDownInPollingOrder)
     }
 }
 
+TEST_F(InputManagerWindow, HeldKeysAndButtonsCountOnlyWhileTheWindowHasTheFocus)
+{
+    // Typed and clicked into another program's window: nothing of it reaches the game
+    x.focusOtherWindow();
+    turn();
+    x.pressKey(XK_w);
+    x.pressKey(XK_q);
+    x.pressButton(3);
+    EXPECT_TRUE(turnInWords().empty());
+    EXPECT_TRUE(turnInWords().empty());
+
+    // Back at the game's window, what is still held counts again
+    x.focus(window());
+    const std::vector<std::string> held = {keyEvent(KeyboardAction::Down, Key::Q),
+                                           keyEvent(KeyboardAction::Down, Key::W),
+                                           mouseEvent(MouseAction::Pressed, MouseButton::Right)};
+    EXPECT_EQ(turnInWords(), held);
+}
+
 TEST_F(InputManagerWindow, UnmappedKeysGiveNoKeyboardEvent)
 {
     for (const unsigned long key : {XK_KP_5, XK_Alt_L, XK_equal})

@@ -41,6 +41,8 @@ XInput::~XInput()
     if (display == nullptr)
         return;
     releaseAll();
+    if (otherWindow != 0)
+        XDestroyWindow(display, otherWindow);
     XCloseDisplay(display);
 }
 
@@ -54,20 +56,42 @@ void XInput::focus(const sf::Window& window)
     if (!isReady())
         return;
     const ::Window target = window.getSystemHandle();
-    // Wait (a bounded while) for the window to be viewable: focus is refused before that
-    for (int attempt = 0; attempt < 200; ++attempt)
-    {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, target, &attributes) != 0 && attributes.map_state == IsViewable)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    waitUntilViewable(target);
     const XErrorHandler previous = XSetErrorHandler(ignoreXError);
     XRaiseWindow(display, target);
     XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
     XSetErrorHandler(previous);
     settle();
+}
+
+void XInput::focusOtherWindow()
+{
+    if (!isReady())
+        return;
+    const ::Window root = DefaultRootWindow(display);
+    if (otherWindow == 0)
+    {
+        otherWindow = XCreateSimpleWindow(display, root, 0, 0, 64, 64, 0, 0, 0);
+        XMapRaised(display, otherWindow);
+        XSync(display, False);
+        waitUntilViewable(otherWindow);
+    }
+    XRaiseWindow(display, otherWindow);
+    XSetInputFocus(display, otherWindow, RevertToPointerRoot, CurrentTime);
+    XTestFakeMotionEvent(display, DefaultScreen(display), 32, 32, CurrentTime);
+    settle();
+}
+
+void XInput::waitUntilViewable(unsigned long window)
+{
+    for (int attempt = 0; attempt < 200; ++attempt)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void XInput::pressKey(unsigned long keySymbol)

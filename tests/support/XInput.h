@@ -20,6 +20,9 @@ public:
     bool isReady() const;
     /// Gives the window the keyboard focus, once it is on screen.
     void focus(const sf::Window& window);
+    /// Shows a small window of another client in the screen's top-left corner (once), puts the
+    /// pointer on it and gives it the keyboard focus, as a person switching to another program.
+    void focusOtherWindow();
     /// Presses or releases the key with this X key symbol (XK_w, XK_F1, ...).
     void pressKey(unsigned long keySymbol);
     void releaseKey(unsigned long keySymbol);
@@ -33,11 +36,14 @@ public:
 
 private:
     unsigned int keyCode(unsigned long keySymbol);
+    /// Waits (a bounded while) until the window is on screen: focus is refused before that.
+    void waitUntilViewable(unsigned long window);
     /// Waits until the server has handled what was sent and the window can read the result.
     void settle();
 
     _XDisplay* display = nullptr;
     bool hasTestExtension = false;
+    unsigned long otherWindow = 0;
     std::vector<unsigned int> heldKeys;
     std::vector<unsigned int> heldButtons;
 };

@@ -7,20 +7,86 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <ios>
 #include <map>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
-// A section keeps at most this many bytes (each line counted with its line end); later lines are dropped
-constexpr std::size_t MAX_SECTION_BYTES = 1 << 20;
+constexpr std::size_t MAX_CELLS = static_cast<std::size_t>(ResourceManager::MAX_SPRITE_CELLS);
 
 // Colour names in the order they are tested
 const std::pair<const char*, Color> COLOR_NAMES[] = {
     {"black", Color::Black},   {"blue", Color::Blue}, {"red", Color::Red},     {"green", Color::Green},
     {"yellow", Color::Yellow}, {"cyan", Color::Cyan}, {"white", Color::White}, {"magenta", Color::Magenta},
 };
+
+// The next line, without its line feed or a carriage return just before that; characters past
+// MAX_CELLS are read and dropped, so an endless line holds no more memory than that. False when
+// the stream has ended (or cannot be read).
+bool readLine(std::istream& stream, std::string& line)
+{
+    line.clear();
+    const auto keep = [&line](char c)
+    {
+        if (line.size() < MAX_CELLS)
+            line.push_back(c);
+    };
+    bool readAny = false;
+    bool carriageReturn = false;
+    char chunk[4096];
+    for (;;)
+    {
+        // Good: the line feed was reached (and counted); failed alone: the chunk filled up first
+        stream.getline(chunk, sizeof chunk);
+        const std::streamsize count = stream.gcount();
+        const bool lineEnded = stream.good();
+        const std::streamsize stored = lineEnded ? count - 1 : count;
+        for (std::streamsize i = 0; i < stored; ++i)
+        {
+            if (carriageReturn)
+                keep('\r');
+            carriageReturn = chunk[i] == '\r';
+            if (!carriageReturn)
+                keep(chunk[i]);
+        }
+        readAny = readAny || count > 0;
+        if (lineEnded)
+            return true;
+        if (stream.eof() || stream.bad())
+            break;
+        stream.clear(stream.rdstate() & ~std::ios::failbit);
+    }
+    // A carriage return that ends the file ends no line: it is part of the last one
+    if (carriageReturn)
+        keep('\r');
+    return readAny;
+}
+
+// Hands each line of one section to `take`, from the stream's current place. A section cut short
+// by the end of the stream hands over the lines read so far.
+template <typename Take> void forEachSectionLine(std::istream& stream, const std::string& tag, Take take)
+{
+    const std::string startLine = "<" + tag + ">";
+    const std::string endLine = "</" + tag + ">";
+    bool inside = false;
+    std::string line;
+    while (readLine(stream, line))
+    {
+        if (!inside && line == startLine)
+        {
+            inside = true;
+            continue;
+        }
+        if (inside && line == endLine)
+            return;
+        if (inside)
+            take(line);
+    }
+}
 
 // The integer a word starts with (optional sign, then digits); false when it starts with none
 bool leadingInteger(const std::string& word, int& value)
@@ -40,11 +106,15 @@ bool leadingInteger(const std::string& word, int& value)
     return true;
 }
 
-// One header line: the first word that starts with an integer, and a colour name after "color"
+// One header line: the first word that starts with an integer, and a colour name after "color".
+// Only the keywords already in the map are kept: no other is ever read.
 void readHeaderLine(const std::string& line, std::map<std::string, int>& headerValues)
 {
     const std::size_t space = line.find(' ');
     const std::string firstPart = space == std::string::npos ? line : line.substr(0, space);
+    const auto setting = headerValues.find(firstPart);
+    if (setting == headerValues.end())
+        return;
     const std::string secondPart = space == std::string::npos ? line : line.substr(space + 1);
 
     std::istringstream words(line);
@@ -54,7 +124,7 @@ void readHeaderLine(const std::string& line, std::map<std::string, int>& headerV
     {
         if (leadingInteger(word, value))
         {
-            headerValues[firstPart] = value;
+            setting->second = value;
             break;
         }
     }
@@ -66,70 +136,55 @@ void readHeaderLine(const std::string& line, std::map<std::string, int>& headerV
     {
         if (name == colorName)
         {
-            headerValues[firstPart] = static_cast<int>(color);
+            setting->second = static_cast<int>(color);
             return;
         }
     }
 }
 
+// Whether the declared sizes stay within the caps; a negative frame count is not a cap's business
 bool withinCaps(int frames, int width, int height)
 {
-    return frames >= 0 && frames <= ResourceManager::MAX_SPRITE_FRAMES && width <= ResourceManager::MAX_SPRITE_WIDTH &&
-           height <= ResourceManager::MAX_SPRITE_HEIGHT;
+    if (frames > ResourceManager::MAX_SPRITE_FRAMES || width > ResourceManager::MAX_SPRITE_WIDTH ||
+        height > ResourceManager::MAX_SPRITE_HEIGHT)
+        return false;
+    const auto atLeastZero = [](int value) { return static_cast<long long>(value < 0 ? 0 : value); };
+    return atLeastZero(frames) * atLeastZero(width) * atLeastZero(height) <= ResourceManager::MAX_SPRITE_CELLS;
 }
 
-// The frames one pass over the body offers: each text closed by an "end" line, then the text after the
-// last one. Stops once `wanted` are found, since later ones are never taken.
-std::vector<std::string> frameTexts(const std::vector<std::string>& body, int wanted)
+// The frames one pass over the body section offers, read from the stream: each text closed by an
+// "end" line, then the text after the last one. Stops keeping texts once `wanted` are found, since
+// later ones are never taken, and keeps MAX_CELLS characters in all.
+std::vector<std::string> readFrameTexts(std::istream& stream, int wanted)
 {
     std::vector<std::string> texts;
     std::string frameString;
-    for (const std::string& line : body)
-    {
-        if (static_cast<int>(texts.size()) >= wanted)
-            return texts;
-        if (toLowerCase(line) == END_FRAME_LINE)
-        {
-            texts.push_back(frameString);
-            frameString.clear();
-        }
-        else
-        {
-            frameString += line;
-        }
-    }
-    texts.push_back(frameString);
+    std::size_t kept = 0;
+    forEachSectionLine(stream, BODY_TAG,
+                       [&](const std::string& line)
+                       {
+                           if (static_cast<int>(texts.size()) >= wanted)
+                               return;
+                           if (line.size() == 3 && toLowerCase(line) == END_FRAME_LINE)
+                           {
+                               texts.push_back(frameString);
+                               frameString.clear();
+                               return;
+                           }
+                           const std::size_t room = MAX_CELLS - kept;
+                           frameString.append(line, 0, room);
+                           kept += line.size() < room ? line.size() : room;
+                       });
+    if (static_cast<int>(texts.size()) < wanted)
+        texts.push_back(frameString);
     return texts;
 }
 } // namespace
 
 std::vector<std::string> readSection(std::istream& stream, const std::string& tag)
 {
-    const std::string startLine = "<" + tag + ">";
-    const std::string endLine = "</" + tag + ">";
     std::vector<std::string> lines;
-    std::size_t bytes = 0;
-    bool inside = false;
-    std::string line;
-    // A section cut short by the end of the file yields the lines read so far
-    while (std::getline(stream, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!inside && line == startLine)
-        {
-            inside = true;
-            continue;
-        }
-        if (inside && line == endLine)
-            return lines;
-        // Count the line end too, so a flood of empty lines is bounded as well
-        if (inside && bytes + line.size() + 1 <= MAX_SECTION_BYTES)
-        {
-            bytes += line.size() + 1;
-            lines.push_back(line);
-        }
-    }
+    forEachSectionLine(stream, tag, [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -173,35 +228,35 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
     if (spriteCount >= MAX_SPRITES)
         return -1;
 
-    // Read the three sections in order; a file that does not open gives empty ones
-    std::vector<std::string> head;
-    std::vector<std::string> body;
-    std::ifstream file(filename);
-    if (file.is_open())
-    {
-        head = readSection(file, HEADER_TAG);
-        body = readSection(file, BODY_TAG);
-        readSection(file, FOOTER_TAG);
-    }
-
     std::map<std::string, int> headerValues = {
         {WIDTH_KEYWORD, 0}, {HEIGHT_KEYWORD, 0}, {COLOR_KEYWORD, -1}, {SLOWDOWN_KEYWORD, 0}, {FRAMES_KEYWORD, 0},
     };
-    for (const std::string& line : head)
-        readHeaderLine(line, headerValues);
+    // The header first, so that the body is read knowing how much of it can be kept
+    std::ifstream file(filename);
+    forEachSectionLine(file, HEADER_TAG,
+                       [&headerValues](const std::string& line) { readHeaderLine(line, headerValues); });
 
-    const int width = headerValues[WIDTH_KEYWORD];
-    const int height = headerValues[HEIGHT_KEYWORD];
-    const int frames = withinCaps(headerValues[FRAMES_KEYWORD], width, height) ? headerValues[FRAMES_KEYWORD] : 0;
+    // A header past a cap gives a sprite with no frames and no size, so also no box of the size it claims
+    const bool accepted =
+        withinCaps(headerValues[FRAMES_KEYWORD], headerValues[WIDTH_KEYWORD], headerValues[HEIGHT_KEYWORD]);
+    const int width = accepted ? headerValues[WIDTH_KEYWORD] : 0;
+    const int height = accepted ? headerValues[HEIGHT_KEYWORD] : 0;
+    const int frames = accepted && headerValues[FRAMES_KEYWORD] > 0 ? headerValues[FRAMES_KEYWORD] : 0;
     auto* sprite = new Sprite(frames);
 
     // Every pass over the body offers the same frames and the sprite refuses all once full, so
-    // offering them round and round until it is full gives what `frames` passes would
-    if (frames > 0)
+    // offering them round and round until it is full gives what `frames` passes would. The
+    // repeats count towards the characters kept in all too. (A file that did not open reads as
+    // empty sections.)
+    const std::vector<std::string> texts = readFrameTexts(file, frames);
+    forEachSectionLine(file, FOOTER_TAG, [](const std::string&) {});
+    std::size_t kept = 0;
+    for (int i = 0; i < frames; ++i)
     {
-        const std::vector<std::string> texts = frameTexts(body, frames);
-        for (int i = 0; i < frames; ++i)
-            sprite->pushFrame(Frame(width, height, texts[static_cast<std::size_t>(i) % texts.size()]));
+        const std::string& text = texts[static_cast<std::size_t>(i) % texts.size()];
+        const std::string cut = text.substr(0, MAX_CELLS - kept);
+        kept += cut.size();
+        sprite->pushFrame(Frame(width, height, cut));
     }
 
     sprite->setLabel(label);

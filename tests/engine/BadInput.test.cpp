@@ -15,7 +15,6 @@
 #include "WorldManager.h"
 
 #include <SFML/Audio.hpp>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -139,9 +138,11 @@ TEST_F(BadSpriteFile, EachMalformedFileGivesTheSpriteTheReadersRulesMake)
         // Nothing checks rows against the sizes; such a frame simply draws no cell
         {"a negative width and height", withHeader("frames 1\nwidth -3\nheight -1\n"), {"abc"}, -3, -1, NO_COLOR},
         {"one frame more than the cap", pastTheCap, {}, 0, 0, NO_COLOR},
-        {"an enormous frame count", withHeader("frames 2147483647\nwidth 3\nheight 1\n"), {}, 3, 1, NO_COLOR},
+        // A header past a cap keeps no size either, so its box is no larger than nothing
+        {"an enormous frame count", withHeader("frames 2147483647\nwidth 3\nheight 1\n"), {}, 0, 0, NO_COLOR},
         {"a frame count past the int range", withHeader("frames 99999999999999999999\n"), {}, 0, 0, NO_COLOR},
-        {"an enormous width and height", hugeFrames, {}, INT_MAX, INT_MAX, NO_COLOR},
+        {"an enormous width and height", hugeFrames, {}, 0, 0, NO_COLOR},
+        {"more cells than the cap", withHeader("frames 256\nwidth 256\nheight 256\n"), {}, 0, 0, NO_COLOR},
         {"a million end lines", endFlood, {"a", "", ""}, 1, 1, NO_COLOR},
         {"no body section", "<HEADER>\n" + GOOD_HEADER + "</HEADER>\n", {"", ""}, 3, 1, Color::Red},
         {"no header section", "<BODY>\n" + GOOD_BODY + "</BODY>\n", {}, 0, 0, NO_COLOR},
@@ -149,6 +150,13 @@ TEST_F(BadSpriteFile, EachMalformedFileGivesTheSpriteTheReadersRulesMake)
         {"a header without its end line", openHeader, {"", ""}, 3, 1, Color::Red},
         {"a file cut off inside the body", good.substr(0, good.find("def") + 2), {"abc", "de"}, 3, 1, Color::Red},
         {"a file cut off inside the header", good.substr(0, good.find("height") + 3), {"", ""}, 3, 0, NO_COLOR},
+        // Only a carriage return before a line feed ends with the line
+        {"a lone carriage return at the very end",
+         "<HEADER>\nframes 1\nwidth 3\nheight 1\n</HEADER>\n<BODY>\nab\r",
+         {"ab\r"},
+         3,
+         1,
+         NO_COLOR},
     };
     for (const BadSpriteCase& row : cases)
     {

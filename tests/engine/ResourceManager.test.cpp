@@ -5,16 +5,32 @@
 #include "TempFolder.h"
 
 #include <SFML/Audio.hpp>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VP_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VP_HEAP_FROM_SANITIZER 1
+#endif
+#endif
+#ifdef VP_HEAP_FROM_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -247,15 +263,128 @@ TEST_F(ResourceManagerSprites, EveryColourNameIsKnown)
 
 TEST_F(ResourceManagerSprites, FramesUpToTheCapAreRead)
 {
+    // The most frames, each as large as the cell cap then allows
     const int cap = ResourceManager::MAX_SPRITE_FRAMES;
-    const Sprite* sprite = spriteFrom(spriteFile("frames " + std::to_string(cap) + "\nwidth " +
-                                                     std::to_string(ResourceManager::MAX_SPRITE_WIDTH) + "\nheight " +
-                                                     std::to_string(ResourceManager::MAX_SPRITE_HEIGHT) + "\n",
+    const int side = static_cast<int>(std::sqrt(ResourceManager::MAX_SPRITE_CELLS / cap));
+    ASSERT_EQ(cap * side * side, ResourceManager::MAX_SPRITE_CELLS);
+    const Sprite* sprite = spriteFrom(spriteFile("frames " + std::to_string(cap) + "\nwidth " + std::to_string(side) +
+                                                     "\nheight " + std::to_string(side) + "\n",
                                                  "x\nend\n"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getFrameCount(), cap);
     EXPECT_EQ(sprite->getFrame(cap - 1).getText(), "") << "every second frame is the empty tail";
     EXPECT_EQ(sprite->getFrame(cap - 2).getText(), "x");
+}
+
+TEST_F(ResourceManagerSprites, EveryFrameOfALargeSpriteWithinTheCapsReadsAsWritten)
+{
+    // Frames that differ in every row, the whole sprite well past a megabyte of text
+    const struct
+    {
+        int frames;
+        int width;
+        int height;
+    } cases[] = {{256, 100, 50}, {16, 256, 256}, {1, 256, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.width << " x " << c.height);
+        std::string body;
+        std::vector<std::string> expected;
+        for (int frame = 0; frame < c.frames; ++frame)
+        {
+            std::string text;
+            for (int row = 0; row < c.height; ++row)
+            {
+                const std::string line(static_cast<std::size_t>(c.width), static_cast<char>('!' + (frame + row) % 90));
+                body += line + "\n";
+                text += line;
+            }
+            body += "end\n";
+            expected.push_back(text);
+        }
+        const Sprite* sprite =
+            spriteFrom(spriteFile("frames " + std::to_string(c.frames) + "\nwidth " + std::to_string(c.width) +
+                                      "\nheight " + std::to_string(c.height) + "\n",
+                                  body),
+                       std::to_string(c.frames));
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(sprite->getFrameCount(), c.frames);
+        int wrong = 0;
+        for (int i = 0; i < c.frames; ++i)
+            wrong += sprite->getFrame(i).getText() == expected[static_cast<std::size_t>(i)] ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "frames that differ from the file";
+        EXPECT_EQ(sprite->getWidth(), c.width);
+        EXPECT_EQ(sprite->getHeight(), c.height);
+    }
+}
+
+TEST_F(ResourceManagerSprites, AHeaderPastACapGivesASpriteWithNoFramesAndNoSize)
+{
+    const int cells = ResourceManager::MAX_SPRITE_CELLS;
+    const std::string body = "abc\nend\n";
+    struct Case
+    {
+        const char* what;
+        std::string header;
+        int frames;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"the width and height caps", "frames 1\nwidth 256\nheight 256\n", 1, 256, 256},
+        {"cells at the cap", "frames 256\nwidth 128\nheight 128\n", 256, 128, 128},
+        {"more cells than the cap", "frames 256\nwidth 256\nheight 256\n", 0, 0, 0},
+        {"one row more than the cell cap", "frames 256\nwidth 128\nheight 129\n", 0, 0, 0},
+        {"one frame more than the cap", "frames 257\nwidth 1\nheight 1\n", 0, 0, 0},
+        {"a width past the cap", "frames 1\nwidth 257\nheight 1\n", 0, 0, 0},
+        {"a height past the cap", "frames 1\nwidth 1\nheight 257\n", 0, 0, 0},
+        {"no frames and a width past the cap", "frames 0\nwidth 100000\nheight 1\n", 0, 0, 0},
+        // Not a cap: the rules themselves make no frames of a negative count
+        {"a negative frame count", "frames -1\nwidth 3\nheight 1\n", 0, 3, 1},
+    };
+    ASSERT_EQ(256 * 128 * 128, cells);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Sprite* sprite = spriteFrom(spriteFile(c.header + "color red\nslowdown 3\n", body), c.what);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getFrameCount(), c.frames);
+        EXPECT_EQ(sprite->getWidth(), c.width);
+        EXPECT_EQ(sprite->getHeight(), c.height);
+        EXPECT_EQ(sprite->getColor(), Color::Red) << "the rest of the header still counts";
+        EXPECT_EQ(sprite->getSlowdown(), 3);
+    }
+}
+
+TEST_F(ResourceManagerSprites, RowsLongerThanDeclaredAreKeptUpToTheCellCapInAll)
+{
+    const std::size_t cells = static_cast<std::size_t>(ResourceManager::MAX_SPRITE_CELLS);
+    const std::string longRow(cells - 2, 'y');
+    struct Case
+    {
+        const char* what;
+        std::string header;
+        std::string body;
+        std::vector<std::size_t> sizes;
+    };
+    const Case cases[] = {
+        // Within the cap a frame keeps its rows whatever the header says
+        {"rows longer than the width", "frames 2\nwidth 1\nheight 1\n", "abc\nend\nde\nend\n", {3, 2}},
+        {"one row filling the cap", "frames 2\nwidth 1\nheight 1\n", "ab\nend\n" + longRow + "\nend\n", {2, cells - 2}},
+        // Past it the later text is cut, repeats included
+        {"rows past the cap", "frames 2\nwidth 1\nheight 1\n", "abcd\nend\n" + longRow + "\nend\n", {4, cells - 4}},
+        {"a repeated long row", "frames 3\nwidth 1\nheight 1\n", longRow + "\n", {cells - 2, 2, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Sprite* sprite = spriteFrom(spriteFile(c.header, c.body), c.what);
+        ASSERT_NE(sprite, nullptr);
+        std::vector<std::size_t> sizes;
+        for (int i = 0; i < sprite->getFrameCount(); ++i)
+            sizes.push_back(sprite->getFrame(i).getText().size());
+        EXPECT_EQ(sizes, c.sizes);
+    }
 }
 
 TEST_F(ResourceManagerSprites, MissingFileRegistersAnEmptySprite)
@@ -363,6 +492,105 @@ TEST(SpriteReader, ReadSectionCutShortGivesTheLinesSoFar)
 {
     std::istringstream stream("<A>\none\r\ntwo");
     EXPECT_EQ(readSection(stream, "A"), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(SpriteReader, OnlyACarriageReturnBeforeALineFeedIsDropped)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"<A>\r\none\r\n", {"one"}},   {"<A>\none\r", {"one\r"}},
+        {"<A>\none\r\r\n", {"one\r"}}, {"<A>\none\rtwo\n\r", {"one\rtwo", "\r"}},
+        {"<A>\n\r", {"\r"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::istringstream stream(c.text);
+        EXPECT_EQ(readSection(stream, "A"), c.lines);
+    }
+}
+
+namespace
+{
+// Bytes the program holds on its heap now
+std::size_t heapInUse()
+{
+#ifdef VP_HEAP_FROM_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// A stream of some text, one enormous line and more text, made up as it is read, which notes the
+// most heap in use while it is being read
+class EndlessLine : public std::streambuf
+{
+public:
+    EndlessLine(std::string startText, std::size_t lineLength, std::string endText)
+        : start(std::move(startText)), remaining(lineLength), end(std::move(endText)), chunk(1 << 16, 'x'),
+          baseline(heapInUse())
+    {
+    }
+
+    std::size_t mostHeapGrowth() const { return peak > baseline ? peak - baseline : 0; }
+
+protected:
+    int_type underflow() override
+    {
+        peak = std::max(peak, heapInUse());
+        std::string* next = nullptr;
+        std::size_t length = 0;
+        if (stage == 0)
+        {
+            next = &start;
+            length = start.size();
+            stage = 1;
+        }
+        else if (remaining > 0)
+        {
+            next = &chunk;
+            length = std::min(remaining, chunk.size());
+            remaining -= length;
+        }
+        else if (stage == 1)
+        {
+            next = &end;
+            length = end.size();
+            stage = 2;
+        }
+        if (next == nullptr)
+            return traits_type::eof();
+        setg(next->data(), next->data(), next->data() + length);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string start;
+    std::size_t remaining;
+    std::string end;
+    std::string chunk;
+    int stage = 0;
+    std::size_t baseline;
+    std::size_t peak = 0;
+};
+} // namespace
+
+TEST(SpriteReader, AnEnormousLineIsCutToTheCellCapWhileItIsRead)
+{
+    const std::size_t cells = static_cast<std::size_t>(ResourceManager::MAX_SPRITE_CELLS);
+    const std::size_t length = 16 * cells;
+    EndlessLine source("<A>\n", length, "\nnext\n</A>\n");
+    std::istream stream(&source);
+    const std::vector<std::string> lines = readSection(stream, "A");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(cells, 'x'));
+    EXPECT_EQ(lines[1], "next");
+    EXPECT_LT(source.mostHeapGrowth(), 3 * cells) << "a " << length << "-byte line was held whole";
 }
 
 TEST(SpriteReader, ToLowerCaseLowersOnlyAsciiCapitals)

@@ -319,8 +319,6 @@ int ResourceManager::unloadSound(std::string label)
         for (int j = i; j < soundCount - 1; ++j)
             sounds[static_cast<std::size_t>(j)] = sounds[static_cast<std::size_t>(j + 1)];
         --soundCount;
-        // Empty the freed record, so that it gives its audio-device source back
-        sounds[static_cast<std::size_t>(soundCount)] = Sound();
         return 0;
     }
     return -1;

@@ -732,6 +732,28 @@ TEST_F(ResourceManagerAudio, UnloadingASoundKeepsTheOthersWithTheirOwnData)
     }
 }
 
+TEST_F(ResourceManagerAudio, UnloadingLeavesTheVacatedLastRecordAsItWas)
+{
+    const std::size_t lengths[] = {1000, 2000, 3000};
+    const std::string labels[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(writeTone(labels[i] + ".wav", lengths[i]));
+        ASSERT_EQ(loadSound(labels[i] + ".wav", labels[i]), 0);
+    }
+    // A pointer kept to the last record: the records move down, and that slot keeps what it held
+    Sound* formerLast = resources.getSound("c");
+    ASSERT_EQ(resources.unloadSound("a"), 0);
+    EXPECT_NE(resources.getSound("c"), formerLast);
+    EXPECT_EQ(formerLast->getLabel(), "c");
+    EXPECT_EQ(sampleCountOf(*formerLast), lengths[2]);
+    if (!audioDeviceOpen())
+        return;
+    formerLast->play(false);
+    EXPECT_EQ(formerLast->getStatus(), sf::SoundSource::Playing);
+    formerLast->stop();
+}
+
 TEST_F(ResourceManagerAudio, MovedSoundKeepsItsPlayerSettings)
 {
     if (!audioDeviceOpen())

@@ -4,13 +4,17 @@
 
 #include <utility>
 
+Music::~Music()
+{
+    quietWithoutDevice([this] { stream.reset(); });
+}
+
 int Music::load(std::string filename)
 {
-    auto opened = std::make_unique<sf::Music>();
-    if (!opened->openFromFile(filename))
-        return -1;
-    stream = std::move(opened);
-    return 0;
+    bool opened = false;
+    // The library stops the stream before it opens another file in it, whether or not that opens
+    quietWithoutDevice([this, &filename, &opened] { opened = getStream()->openFromFile(filename); });
+    return opened ? 0 : -1;
 }
 
 void Music::play(bool loop)
@@ -32,6 +36,13 @@ void Music::pause()
 {
     if (stream && audioDeviceOpen())
         stream->pause();
+}
+
+sf::Music* Music::getStream() const
+{
+    if (!stream)
+        quietWithoutDevice([this] { stream = std::make_unique<sf::Music>(); });
+    return stream.get();
 }
 
 void Music::setLabel(std::string newLabel)

@@ -5,15 +5,16 @@
 #include <string>
 
 /// A long piece streamed from its file while it plays, under a label. Never copied or moved;
-/// holds no audio-device source until a file is opened.
+/// holds no audio-device source until its stream is first needed.
 class Music
 {
 public:
     Music() = default;
+    ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    /// Opens the file for streaming. 0, or -1 when it cannot be opened.
+    /// Opens the file for streaming, stopping the stream first. 0, or -1 when it cannot be opened.
     int load(std::string filename);
     /// Starts the stream, then sets its looping.
     void play(bool loop);
@@ -21,12 +22,13 @@ public:
     void pause();
     std::string getLabel() const { return label; }
     void setLabel(std::string newLabel);
-    /// The record's stream, null until a file is opened.
-    sf::Music* getStream() const { return stream.get(); }
+    /// The record's stream, built when first asked for; never null.
+    sf::Music* getStream() const;
     /// Exchanges streams and labels with another record; the streams themselves stay where they are.
     void swap(Music& other);
 
 private:
-    std::unique_ptr<sf::Music> stream;
+    // Built late: an SFML stream takes one of the device's few sources as it is built
+    mutable std::unique_ptr<sf::Music> stream;
     std::string label;
 };

@@ -1,75 +1,70 @@
 #include "Sound.h"
 
 #include <AL/alc.h>
+#include <SFML/Audio/AlResource.hpp>
+#include <SFML/System/Err.hpp>
+#include <ostream>
+#include <streambuf>
 #include <utility>
-#include <vector>
 
 Sound::~Sound()
 {
-    // Detach the player before its data goes
-    if (player)
-        player->resetBuffer();
+    quietWithoutDevice(
+        [this]
+        {
+            // Detach the player before its data goes
+            if (player)
+                player->resetBuffer();
+            player.reset();
+            data.reset();
+        });
 }
 
 Sound& Sound::operator=(const Sound& other)
 {
     if (this == &other)
         return *this;
-    if (player)
-        player->resetBuffer();
-    data = other.data;
-    label = other.label;
-    if (other.player)
-    {
-        if (!player)
-            player = std::make_unique<sf::Sound>();
-        // Take the other player's settings, then point this player at this record's own copy
-        *player = *other.player;
-        player->setBuffer(data);
-    }
-    else
-    {
-        player.reset();
-    }
+    quietWithoutDevice(
+        [this, &other]
+        {
+            if (player)
+                player->resetBuffer();
+            data = other.data ? std::make_unique<sf::SoundBuffer>(*other.data) : nullptr;
+            label = other.label;
+            if (other.player)
+            {
+                if (!player)
+                    player = std::make_unique<sf::Sound>();
+                // Take the other player's settings, then point this player at this record's own copy
+                *player = *other.player;
+                player->setBuffer(*data);
+            }
+            else
+            {
+                player.reset();
+            }
+        });
     return *this;
 }
 
-namespace
-{
-// The samples a file really holds, for a file cut short of what its header declares (the whole-file
-// decoder refuses those); false when there are none
-bool loadWhatIsThere(const std::string& filename, sf::SoundBuffer& loaded)
-{
-    sf::InputSoundFile file;
-    if (!file.openFromFile(filename) || file.getChannelCount() == 0)
-        return false;
-    std::vector<sf::Int16> samples;
-    std::vector<sf::Int16> chunk(4096 * file.getChannelCount());
-    // Never more than the header declares, so a lying header cannot make this read without end
-    while (samples.size() < file.getSampleCount())
-    {
-        const sf::Uint64 read = file.read(chunk.data(), chunk.size());
-        if (read == 0)
-            break;
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
-    }
-    const std::size_t whole = samples.size() - samples.size() % file.getChannelCount();
-    return whole > 0 && loaded.loadFromSamples(samples.data(), whole, file.getChannelCount(), file.getSampleRate());
-}
-} // namespace
-
 int Sound::load(std::string filename)
 {
-    sf::SoundBuffer loaded;
-    if (!loaded.loadFromFile(filename) && !loadWhatIsThere(filename, loaded))
-        return -1;
-    if (player)
-        player->resetBuffer();
-    data = loaded;
-    if (!player)
-        player = std::make_unique<sf::Sound>();
-    player->setBuffer(data);
-    return 0;
+    int result = -1;
+    quietWithoutDevice(
+        [this, &filename, &result]
+        {
+            auto loaded = std::make_unique<sf::SoundBuffer>();
+            if (!loaded->loadFromFile(filename))
+                return;
+            if (player)
+                player->resetBuffer();
+            data = std::move(loaded);
+            if (!player)
+                player = std::make_unique<sf::Sound>();
+            player->setBuffer(*data);
+            result = 0;
+        });
+    return result;
 }
 
 void Sound::play(bool loop)
@@ -118,9 +113,32 @@ sf::Time Sound::getPlayingOffset() const
     return player->getPlayingOffset();
 }
 
+namespace
+{
+// A share in the audio device, which the library keeps open while any share is held
+class AudioDeviceHold : public sf::AlResource
+{
+};
+} // namespace
+
 bool audioDeviceOpen()
 {
+    // Held for the whole run, so that the device is tried, and a failure reported, only once
+    static const AudioDeviceHold hold;
     // SFML reports a device that failed to open only as text and then lets every call fail; a playing
     // music stream would then spin on its failing calls. The audio library knows whether it has a context.
     return alcGetCurrentContext() != nullptr;
+}
+
+void quietWithoutDevice(const std::function<void()>& calls)
+{
+    if (audioDeviceOpen())
+    {
+        calls();
+        return;
+    }
+    std::ostream& errors = sf::err();
+    std::streambuf* const previous = errors.rdbuf(nullptr);
+    calls();
+    errors.rdbuf(previous);
 }

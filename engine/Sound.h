@@ -1,11 +1,13 @@
 #pragma once
 
 #include <SFML/Audio.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
-/// A short effect held in memory, under a label. Holds no audio-device source until loaded,
-/// since the device offers only a limited number of them.
+/// A short effect held in memory, under a label. Holds nothing of the audio library until loaded:
+/// the device offers only a limited number of sources, and without a device every buffer and
+/// source reports the failure again.
 class Sound
 {
 public:
@@ -34,9 +36,13 @@ public:
 
 private:
     std::unique_ptr<sf::Sound> player;
-    sf::SoundBuffer data;
+    std::unique_ptr<sf::SoundBuffer> data;
     std::string label;
 };
 
-/// Whether the audio device is open (SFML opens it while any audio object exists); without it records play nothing.
+/// Whether the audio device is open; without it records play nothing. The first call tries the
+/// device, which the audio library reports once if it fails, and keeps it for the whole run.
 bool audioDeviceOpen();
+/// Runs calls into the audio library. Without a device, the library's own reports are dropped:
+/// it reported the failed device once already, and would again in nearly every call.
+void quietWithoutDevice(const std::function<void()>& calls);

@@ -211,7 +211,7 @@ void writeCutShortWave(const std::string& name, float kept)
 using BadAudioFileAudio = BadFile;
 } // namespace
 
-TEST_F(BadAudioFileAudio, ACutShortWavePlaysWhatItHolds)
+TEST_F(BadAudioFileAudio, ACutShortWaveIsRefusedAsAnEffectAndStreamsWhatItHolds)
 {
     const struct
     {
@@ -223,19 +223,13 @@ TEST_F(BadAudioFileAudio, ACutShortWavePlaysWhatItHolds)
         SCOPED_TRACE(row.name);
         writeCutShortWave(row.name, row.kept);
         const char* name = row.name;
-        const bool holdsSound = row.kept > 0;
 
-        // An effect takes the samples the file holds; a file with none is refused
-        EXPECT_EQ(resources.loadSound(name, "cut short"), holdsSound ? 0 : -1);
-        Sound* effect = resources.getSound("cut short");
-        EXPECT_EQ(effect != nullptr, holdsSound);
-        if (effect != nullptr)
-        {
-            EXPECT_EQ(sampleCountOf(*effect), toneSamples(row.kept));
-            effect->play(false);
-            EXPECT_TRUE(eventually([&] { return effect->getStatus() == sf::SoundSource::Stopped; }));
-            resources.unloadSound("cut short");
-        }
+        // An effect is read whole, and the audio library refuses a file short of what it declares
+        EXPECT_EQ(resources.loadSound(name, "cut short"), -1);
+        EXPECT_EQ(resources.getSound("cut short"), nullptr);
+        Sound effect;
+        EXPECT_EQ(effect.load(name), -1);
+        EXPECT_EQ(effect.getPlayer().getBuffer(), nullptr);
 
         // Music is read while it plays: it plays the samples there are and stops at the end of the file
         Music music;

@@ -30,12 +30,44 @@ TEST_F(MusicAudio, NewRecordHasNothingToPlay)
 {
     Music music;
     EXPECT_EQ(music.getLabel(), "");
-    EXPECT_EQ(music.getStream(), nullptr);
     music.play(true);
     music.pause();
     music.stop();
     music.setLabel("Theme");
     EXPECT_EQ(music.getLabel(), "Theme");
+}
+
+TEST_F(MusicAudio, TheStreamIsThereBeforeAnyFileAndStaysTheSame)
+{
+    Music music;
+    sf::Music* stream = music.getStream();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream->getDuration(), sf::Time::Zero);
+    EXPECT_EQ(music.getStream(), stream) << "asked again";
+
+    // Loading opens the file in that same stream
+    ASSERT_EQ(music.load("theme.wav"), 0);
+    EXPECT_EQ(music.getStream(), stream);
+    EXPECT_EQ(stream->getDuration(), sf::seconds(4));
+    EXPECT_EQ(music.load("missing.wav"), -1);
+    EXPECT_EQ(music.getStream(), stream);
+}
+
+TEST_F(MusicAudio, AFailedLoadStopsThePlayingRecordFirst)
+{
+    for (const char* filename : {"missing.wav", "junk.flac", ""})
+    {
+        SCOPED_TRACE(filename);
+        Music music;
+        ASSERT_EQ(music.load("theme.wav"), 0);
+        if (!audioDeviceOpen())
+            GTEST_SKIP() << "no audio device";
+        music.play(true);
+        ASSERT_EQ(music.getStream()->getStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(music.load(filename), -1);
+        EXPECT_EQ(music.getStream()->getStatus(), sf::SoundSource::Stopped);
+    }
 }
 
 TEST_F(MusicAudio, OpensWavAndFlac)
@@ -57,7 +89,7 @@ TEST_F(MusicAudio, UnreadableFileFailsAndKeepsTheRecord)
     {
         SCOPED_TRACE(filename);
         EXPECT_EQ(music.load(filename), -1);
-        EXPECT_EQ(music.getStream(), nullptr);
+        EXPECT_EQ(music.getStream()->getDuration(), sf::Time::Zero);
     }
     ASSERT_EQ(music.load("theme.wav"), 0);
     const sf::Music* opened = music.getStream();
@@ -133,7 +165,8 @@ TEST_F(MusicAudio, SwapExchangesStreamsAndLabels)
     second.setLabel("Second");
     const sf::Music* stream = first.getStream();
     first.swap(second);
-    EXPECT_EQ(first.getStream(), nullptr);
+    EXPECT_NE(first.getStream(), stream);
+    EXPECT_EQ(first.getStream()->getDuration(), sf::Time::Zero);
     EXPECT_EQ(first.getLabel(), "Second");
     EXPECT_EQ(second.getStream(), stream);
     EXPECT_EQ(second.getLabel(), "First");

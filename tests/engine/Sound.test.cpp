@@ -1,9 +1,12 @@
 #include "Sound.h"
 
 #include "AudioFiles.h"
+#include "Music.h"
+#include "ResourceManager.h"
 #include "TempFolder.h"
 
 #include <SFML/Audio.hpp>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -176,4 +179,35 @@ TEST_F(SoundAudio, AssignedRecordPlaysItsOwnCopy)
     copy = Sound();
     EXPECT_EQ(copy.getLabel(), "");
     EXPECT_EQ(copy.getPlayer().getBuffer(), nullptr);
+}
+
+namespace
+{
+// What the program does with its sounds, in a process whose audio library finds no device: the
+// game's twelve effects and its music loaded, each played, then the program ends
+[[noreturn]] void playTheGamesAudioWithoutADevice()
+{
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    ResourceManager& resources = ResourceManager::getInstance();
+    const std::string sounds = std::string(VP_SOURCE_DIR) + "/sounds/";
+    const char* const effects[] = {"sword.wav",        "magic-spell.wav", "boss-magic-1.wav",  "boss-magic-2.wav",
+                                   "player-death.wav", "enemy-death.wav", "boss-magic-3.flac", "door-open.wav",
+                                   "button-press.wav", "damage.wav",      "powerup.wav",       "spawn.wav"};
+    resources.loadMusic(sounds + "dungeon.wav", "Dungeon");
+    for (const char* effect : effects)
+        resources.loadSound(sounds + effect, effect);
+    resources.getMusic("Dungeon")->play(true);
+    for (const char* effect : effects)
+        if (Sound* sound = resources.getSound(effect))
+            sound->play(false);
+    std::exit(audioDeviceOpen() ? 1 : 0);
+}
+} // namespace
+
+TEST(SoundWithoutDevice, TheLibrarySaysOnceThatThereIsNoDevice)
+{
+    // A process of its own, started afresh, so that no audio device was opened before
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playTheGamesAudioWithoutADevice(), testing::ExitedWithCode(0),
+                testing::Eq(std::string("Failed to open the audio device\n")));
 }

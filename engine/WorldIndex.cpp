@@ -7,21 +7,49 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace
 {
-// Grid cells of 4 by 4 world cells on a 64 by 64 table: a 256 by 256 stretch of the world before two
-// places share a table slot, which only costs extra candidates, never a missed one.
-constexpr float CELLS_PER_UNIT = 0.25f;
+constexpr bool isPowerOfTwo(int n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Grid cells of 4 by 4 world cells: the game's objects are a few cells across, so most boxes cover
+// one to four grid cells and a step of one cell seldom takes an object out of the ones it covers.
+// A power of two, so scaling a coordinate by its inverse is exact and cell borders fall on whole cells.
+constexpr int CELL_SIZE = 4;
+constexpr float CELLS_PER_UNIT = 1.0f / CELL_SIZE;
+static_assert(isPowerOfTwo(CELL_SIZE), "the scale to grid cells must be exact");
+
+// A 64 by 64 table: a 256 by 256 stretch of the world, more than the game's dungeon, before two
+// places share a table slot, which only costs extra candidates, never a missed one. Powers of two,
+// so that wrapping a cell number onto the table is a mask, also for negative numbers.
 constexpr int GRID_COLUMNS = 64;
 constexpr int GRID_ROWS = 64;
-// Boxes spanning more cells than this along either axis go to the overflow list.
+static_assert(isPowerOfTwo(GRID_COLUMNS) && isPowerOfTwo(GRID_ROWS), "slotOf wraps cell numbers with a mask");
+
+// Boxes spanning more cells than this along either axis go to the overflow list: filing costs one
+// entry per covered cell, on every move that changes them, and the few long pieces (the longest
+// walls, the screens' pictures) cost less in the one list every query reads.
 constexpr int MAX_FILED_SPAN = 8;
-// Queries that would visit more cells than this are left to the walk.
+static_assert(MAX_FILED_SPAN <= GRID_COLUMNS && MAX_FILED_SPAN <= GRID_ROWS,
+              "a filed box never wraps onto its own table slots");
+
+// Queries that would visit more cells than this are left to the walk. Movers ask about their own
+// boxes, so this only turns away areas far larger than any filed object, which the walk answers
+// without reading thousands of slots.
 constexpr int MAX_QUERY_CELLS = 256;
-// Cell numbers stop here, so that far and infinite coordinates still have a cell.
-constexpr float CELL_LIMIT = 268435456.0f;
-constexpr int CELL_LIMIT_INT = 268435456;
+static_assert(MAX_QUERY_CELLS >= MAX_FILED_SPAN * MAX_FILED_SPAN,
+              "an area the size of any filed box is answered by the index");
+
+// Cell numbers stop here, so that far and infinite coordinates still have a cell. Exact as a float,
+// and small enough that a range of cell numbers (right - left + 1) cannot overflow an int.
+constexpr int CELL_LIMIT_INT = 1 << 28;
+constexpr float CELL_LIMIT = static_cast<float>(CELL_LIMIT_INT);
+static_assert(static_cast<int>(CELL_LIMIT) == CELL_LIMIT_INT, "the limit is exact as a float");
+static_assert(CELL_LIMIT_INT <= (std::numeric_limits<int>::max() - 1) / 2, "ranges of cell numbers fit an int");
 
 // Never decreases as v grows: a point shared by two boxes always lands in a cell both cover.
 int cellOf(float v)

@@ -165,6 +165,8 @@ int WorldManager::moveObject(Object* o, Vector where)
 
     // Move, and tell the mover once when it leaves the world
     const Box origBox = worldBox(o);
+    // The setter also refiles o in the collision index (through objectChanged), so every query from
+    // here on, the handlers' below included, finds o at its new place
     o->setPosition(where);
     const Box newBox = worldBox(o);
     if (boxesIntersect(origBox, boundary) && !boxesIntersect(newBox, boundary))

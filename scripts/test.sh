@@ -18,6 +18,8 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-test -j "$jobs"
+# Every engine and game header compiles on its own
+cmake --build build-test -j "$jobs" --target all_verify_interface_header_sets
 
 # A consumer project that pulls the engine and the game in with add_subdirectory
 cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" >/dev/null

@@ -12,6 +12,7 @@
 #include "Sound.h"
 #include "TempFolder.h"
 #include "WorldManager.h"
+#include "resourceTable.h"
 #include "utility.h"
 
 #include <SFML/Graphics.hpp>
@@ -21,14 +22,21 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 // The sound labels of the game's resource table, and its one music track
-const char* const SOUND_LABELS[] = {"Sword", "Spell",    "BM1",         "BM2",     "PlayerDeath", "EnemyDeath",
-                                    "BM3",   "DoorOpen", "ButtonPress", "PowerUp", "Spawn",       "Damage"};
+std::vector<const char*> soundLabels()
+{
+    std::vector<const char*> labels;
+    for (const ResourceRow& row : RESOURCE_TABLE)
+        if (row.kind == ResourceKind::Sound)
+            labels.push_back(row.label);
+    return labels;
+}
 const char* const MUSIC_LABEL = "Dungeon";
 
 // Every byte value, NUL and line ends included, in a scrambled order
@@ -110,7 +118,7 @@ protected:
     {
         GameFixture::SetUp();
         ResourceManager& resources = ResourceManager::getInstance();
-        for (const char* label : SOUND_LABELS)
+        for (const char* label : soundLabels())
             while (resources.unloadSound(label) == 0)
                 ;
         while (resources.unloadMusic(MUSIC_LABEL) == 0)
@@ -139,7 +147,7 @@ protected:
 TEST_F(SoundFilesMissingOrJunk, TheirLabelsAreAbsentAndTheGamePlaysOnSilently)
 {
     ResourceManager& resources = ResourceManager::getInstance();
-    for (const char* label : SOUND_LABELS)
+    for (const char* label : soundLabels())
         EXPECT_EQ(resources.getSound(label), nullptr) << label;
     EXPECT_EQ(resources.getMusic(MUSIC_LABEL), nullptr);
 
@@ -189,7 +197,7 @@ TEST_F(NoSoundDevice, TheGamePlaysSilently)
     populateWorld();
     GameDriver driver;
     expectTheGameReacted(playALevel(driver));
-    for (const char* label : SOUND_LABELS)
+    for (const char* label : soundLabels())
     {
         const Sound* sound = resources.getSound(label);
         ASSERT_NE(sound, nullptr) << label;

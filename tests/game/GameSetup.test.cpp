@@ -5,71 +5,81 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
+#include "resourceTable.h"
 
 #include <SFML/Audio.hpp>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace
 {
 using GameSetupTest = GameFixture;
 
-enum class Kind
-{
-    Sprite,
-    Sound,
-    Music,
-};
-
+// The game's resource table written out row by row; the table the game loads from must match it
+// exactly
 struct Row
 {
-    Kind kind;
+    ResourceKind kind;
     const char* label;
     const char* file;
 };
 
-// The game's resource table, row by row
-const Row RESOURCES[] = {
-    {Kind::Sprite, "Enemy", "sprites/enemy-spr.txt"},
-    {Kind::Sprite, "Wall", "sprites/wall-spr.txt"},
-    {Kind::Sprite, "Wall-H-50", "sprites/wall-h-50-spr.txt"},
-    {Kind::Sprite, "Wall-V-25", "sprites/wall-v-25-spr.txt"},
-    {Kind::Sprite, "player", "sprites/ship-spr.txt"},
-    {Kind::Sprite, "Coord", "sprites/coord-spr.txt"},
-    {Kind::Sprite, "Wall-V-20", "sprites/wall-v-20-spr.txt"},
-    {Kind::Sprite, "Wall-V-15", "sprites/wall-v-15-spr.txt"},
-    {Kind::Sprite, "Wall-H-30", "sprites/wall-h-30-spr.txt"},
-    {Kind::Sprite, "Wall-H-34", "sprites/wall-h-34-spr.txt"},
-    {Kind::Sprite, "Wall-V-10", "sprites/wall-v-10-spr.txt"},
-    {Kind::Sprite, "Door", "sprites/door-spr.txt"},
-    {Kind::Sprite, "Button", "sprites/button-spr.txt"},
-    {Kind::Sprite, "Bullet1", "sprites/bullet1-spr.txt"},
-    {Kind::Sprite, "Bullet2", "sprites/bullet2-spr.txt"},
-    {Kind::Sprite, "Bullet3", "sprites/bullet3-spr.txt"},
-    {Kind::Sprite, "Boss", "sprites/boss-spr.txt"},
-    {Kind::Sprite, "Melee", "sprites/ship-melee-spr.txt"},
-    {Kind::Sprite, "GameStart", "sprites/gamestart-spr.txt"},
-    {Kind::Sprite, "Instructions", "sprites/gameinstructions-spr.txt"},
-    {Kind::Sprite, "GameOver", "sprites/gameover-spr.txt"},
-    {Kind::Sprite, "GameWon", "sprites/gamewon-spr.txt"},
-    {Kind::Music, "Dungeon", "sounds/dungeon.wav"},
-    {Kind::Sound, "Sword", "sounds/sword.wav"},
-    {Kind::Sound, "Spell", "sounds/magic-spell.wav"},
-    {Kind::Sound, "BM1", "sounds/boss-magic-1.wav"},
-    {Kind::Sound, "BM2", "sounds/boss-magic-2.wav"},
-    {Kind::Sound, "PlayerDeath", "sounds/player-death.wav"},
-    {Kind::Sound, "EnemyDeath", "sounds/enemy-death.wav"},
-    {Kind::Sound, "BM3", "sounds/boss-magic-3.flac"},
-    {Kind::Sound, "DoorOpen", "sounds/door-open.wav"},
-    {Kind::Sound, "ButtonPress", "sounds/button-press.wav"},
-    {Kind::Sound, "PowerUp", "sounds/powerup.wav"},
-    {Kind::Sprite, "P-UP-R", "sprites/power-up-recharge-spr.txt"},
-    {Kind::Sound, "Spawn", "sounds/spawn.wav"},
-    {Kind::Sound, "Damage", "sounds/damage.wav"},
-    {Kind::Sprite, "Gnat", "sprites/gnat-spr.txt"},
-    {Kind::Sprite, "P-UP-H", "sprites/power-up-heal-spr.txt"},
-    {Kind::Sprite, "Mosquito", "sprites/mosquito-spr.txt"},
+const Row EXPECTED_RESOURCES[] = {
+    {ResourceKind::Sprite, "Enemy", "sprites/enemy-spr.txt"},
+    {ResourceKind::Sprite, "Wall", "sprites/wall-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-50", "sprites/wall-h-50-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-25", "sprites/wall-v-25-spr.txt"},
+    {ResourceKind::Sprite, "player", "sprites/ship-spr.txt"},
+    {ResourceKind::Sprite, "Coord", "sprites/coord-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-20", "sprites/wall-v-20-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-15", "sprites/wall-v-15-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-30", "sprites/wall-h-30-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-34", "sprites/wall-h-34-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-10", "sprites/wall-v-10-spr.txt"},
+    {ResourceKind::Sprite, "Door", "sprites/door-spr.txt"},
+    {ResourceKind::Sprite, "Button", "sprites/button-spr.txt"},
+    {ResourceKind::Sprite, "Bullet1", "sprites/bullet1-spr.txt"},
+    {ResourceKind::Sprite, "Bullet2", "sprites/bullet2-spr.txt"},
+    {ResourceKind::Sprite, "Bullet3", "sprites/bullet3-spr.txt"},
+    {ResourceKind::Sprite, "Boss", "sprites/boss-spr.txt"},
+    {ResourceKind::Sprite, "Melee", "sprites/ship-melee-spr.txt"},
+    {ResourceKind::Sprite, "GameStart", "sprites/gamestart-spr.txt"},
+    {ResourceKind::Sprite, "Instructions", "sprites/gameinstructions-spr.txt"},
+    {ResourceKind::Sprite, "GameOver", "sprites/gameover-spr.txt"},
+    {ResourceKind::Sprite, "GameWon", "sprites/gamewon-spr.txt"},
+    {ResourceKind::Music, "Dungeon", "sounds/dungeon.wav"},
+    {ResourceKind::Sound, "Sword", "sounds/sword.wav"},
+    {ResourceKind::Sound, "Spell", "sounds/magic-spell.wav"},
+    {ResourceKind::Sound, "BM1", "sounds/boss-magic-1.wav"},
+    {ResourceKind::Sound, "BM2", "sounds/boss-magic-2.wav"},
+    {ResourceKind::Sound, "PlayerDeath", "sounds/player-death.wav"},
+    {ResourceKind::Sound, "EnemyDeath", "sounds/enemy-death.wav"},
+    {ResourceKind::Sound, "BM3", "sounds/boss-magic-3.flac"},
+    {ResourceKind::Sound, "DoorOpen", "sounds/door-open.wav"},
+    {ResourceKind::Sound, "ButtonPress", "sounds/button-press.wav"},
+    {ResourceKind::Sound, "PowerUp", "sounds/powerup.wav"},
+    {ResourceKind::Sprite, "P-UP-R", "sprites/power-up-recharge-spr.txt"},
+    {ResourceKind::Sound, "Spawn", "sounds/spawn.wav"},
+    {ResourceKind::Sound, "Damage", "sounds/damage.wav"},
+    {ResourceKind::Sprite, "Gnat", "sprites/gnat-spr.txt"},
+    {ResourceKind::Sprite, "P-UP-H", "sprites/power-up-heal-spr.txt"},
+    {ResourceKind::Sprite, "Mosquito", "sprites/mosquito-spr.txt"},
 };
+
+const char* kindName(ResourceKind kind)
+{
+    switch (kind)
+    {
+    case ResourceKind::Sprite:
+        return "sprite";
+    case ResourceKind::Sound:
+        return "sound";
+    case ResourceKind::Music:
+        return "music";
+    }
+    return "?";
+}
 
 std::string inProject(const char* file)
 {
@@ -120,33 +130,47 @@ void expectMusicFrom(const char* label, const char* file)
 }
 } // namespace
 
-TEST_F(GameSetupTest, EveryLabelOfTheTableResolvesToItsFile)
+TEST(ResourceTable, HoldsTheGamesThirtyNineRowsInLoadingOrder)
 {
+    ASSERT_EQ(std::size(RESOURCE_TABLE), std::size(EXPECTED_RESOURCES));
     int sprites = 0;
     int sounds = 0;
     int musics = 0;
-    for (const Row& row : RESOURCES)
+    for (std::size_t i = 0; i < std::size(RESOURCE_TABLE); ++i)
     {
-        SCOPED_TRACE(std::string(row.label) + " <- " + row.file);
-        switch (row.kind)
-        {
-        case Kind::Sprite:
-            expectSpriteFrom(row.label, row.file);
-            ++sprites;
-            break;
-        case Kind::Sound:
-            expectSoundFrom(row.label, row.file);
-            ++sounds;
-            break;
-        case Kind::Music:
-            expectMusicFrom(row.label, row.file);
-            ++musics;
-            break;
-        }
+        const ResourceRow& row = RESOURCE_TABLE[i];
+        const Row& expected = EXPECTED_RESOURCES[i];
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_STREQ(kindName(row.kind), kindName(expected.kind));
+        EXPECT_STREQ(row.label, expected.label);
+        EXPECT_STREQ(row.file, expected.file);
+        sprites += row.kind == ResourceKind::Sprite ? 1 : 0;
+        sounds += row.kind == ResourceKind::Sound ? 1 : 0;
+        musics += row.kind == ResourceKind::Music ? 1 : 0;
     }
     EXPECT_EQ(sprites, 26);
     EXPECT_EQ(sounds, 12);
     EXPECT_EQ(musics, 1);
+}
+
+TEST_F(GameSetupTest, EveryLabelOfTheTableResolvesToItsFile)
+{
+    for (const Row& row : EXPECTED_RESOURCES)
+    {
+        SCOPED_TRACE(std::string(row.label) + " <- " + row.file);
+        switch (row.kind)
+        {
+        case ResourceKind::Sprite:
+            expectSpriteFrom(row.label, row.file);
+            break;
+        case ResourceKind::Sound:
+            expectSoundFrom(row.label, row.file);
+            break;
+        case ResourceKind::Music:
+            expectMusicFrom(row.label, row.file);
+            break;
+        }
+    }
 }
 
 TEST_F(GameSetupTest, LabelsAreCaseSensitiveSoPlayerIsNoSprite)

@@ -1,14 +1,19 @@
+#include "Enemy.h"
+#include "EventCollision.h"
 #include "EventKeyboard.h"
 #include "GameDriver.h"
 #include "GameFixture.h"
 #include "GameStart.h"
 #include "Mosquito.h"
 #include "ObjectListIterator.h"
+#include "Player.h"
+#include "Sprite.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -200,4 +205,99 @@ TEST_F(LevelStartMemory, StartingAndClearingALevelLeavesNoBlockBehind)
     startAndClear();
     countingBlocks = false;
     EXPECT_EQ(liveBlocks, 0);
+}
+
+// The level straight after P is pressed, before any update has moved what it placed
+class LevelLayout : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        new GameStart;
+        sendKey(Key::P, KeyboardAction::Pressed);
+    }
+
+    /// The objects of this type, in world order.
+    static std::vector<Object*> all(const std::string& type)
+    {
+        std::vector<Object*> found;
+        const ObjectList matches = WorldManager::getInstance().objectsOfType(type);
+        for (ObjectListIterator it(&matches); !it.isDone(); it.next())
+            found.push_back(it.currentObject());
+        return found;
+    }
+};
+
+TEST_F(LevelLayout, TheEnemiesStartAtTheirPlacesPacesAndHealth)
+{
+    struct Case
+    {
+        bool mosquito;
+        Vector position;
+        Vector velocity;
+        int health;
+    };
+    const Case expected[] = {
+        {false, Vector(124, 12), Vector(1, 0), 15}, {false, Vector(124, 16), Vector(-1, 0), 15},
+        {false, Vector(87, 40), Vector(0, -1), 15}, {false, Vector(94, 30), Vector(0, 1), 15},
+        {true, Vector(13, 30), Vector(1, 0), 30},
+    };
+    const std::vector<Object*> enemies = all("Enemy");
+    ASSERT_EQ(enemies.size(), std::size(expected));
+    for (std::size_t i = 0; i < enemies.size(); ++i)
+    {
+        SCOPED_TRACE("enemy " + std::to_string(i + 1));
+        const auto* enemy = dynamic_cast<const Enemy*>(enemies[i]);
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(dynamic_cast<const Mosquito*>(enemy) != nullptr, expected[i].mosquito);
+        EXPECT_EQ(enemy->getPosition(), expected[i].position);
+        EXPECT_NEAR(enemy->getVelocity().getX(), expected[i].velocity.getX(), 1e-6f);
+        EXPECT_NEAR(enemy->getVelocity().getY(), expected[i].velocity.getY(), 1e-6f);
+        EXPECT_EQ(enemy->getHealth(), expected[i].health);
+    }
+}
+
+TEST_F(LevelLayout, TheButtonsLieAtTheirPlaces)
+{
+    const std::vector<Object*> buttons = all("Button");
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->getPosition(), Vector(24, 8));
+    EXPECT_EQ(buttons[1]->getPosition(), Vector(125, 8));
+}
+
+TEST_F(LevelLayout, ThePowerUpsLieStillWithTheirPicturesAndEffects)
+{
+    // Each row: where it lies and its picture, then the hero's health and spells once it is taken,
+    // the three taken in turn from the hero's start of 5 and 5
+    struct Case
+    {
+        const char* sprite;
+        Vector position;
+        int heroHealth;
+        int heroSpells;
+    };
+    const Case expected[] = {
+        {"P-UP-R", Vector(18, 22), 5, 8},
+        {"P-UP-H", Vector(12, 47), 7, 8},
+        {"P-UP-R", Vector(130, 47), 7, 9},
+    };
+    auto* hero = dynamic_cast<Player*>(firstOfType("Player"));
+    ASSERT_NE(hero, nullptr);
+    const std::vector<Object*> powerUps = all("PowerUp");
+    ASSERT_EQ(powerUps.size(), std::size(expected));
+    for (std::size_t i = 0; i < powerUps.size(); ++i)
+    {
+        SCOPED_TRACE("power-up " + std::to_string(i + 1));
+        Object* powerUp = powerUps[i];
+        ASSERT_NE(powerUp->getAnimation().getSprite(), nullptr);
+        EXPECT_EQ(powerUp->getAnimation().getSprite()->getLabel(), expected[i].sprite);
+        EXPECT_EQ(powerUp->getPosition(), expected[i].position);
+        EXPECT_EQ(powerUp->getVelocity(), Vector(0, 0));
+
+        const EventCollision touch(hero, powerUp, powerUp->getPosition());
+        powerUp->eventHandler(&touch);
+        EXPECT_EQ(hero->getHealth(), expected[i].heroHealth);
+        EXPECT_EQ(hero->getSpells(), expected[i].heroSpells);
+    }
 }

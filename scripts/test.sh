@@ -13,8 +13,8 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
-# The sources keep the project's format (.clang-format)
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# The sources keep the project's format (.clang-format), checked by one clang-format version
+scripts/format.sh
 
 # Everything, tests, benchmarks and tools included, builds with warnings as errors
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON \

@@ -130,12 +130,16 @@ if [ ${#missing[@]} -gt 0 ]; then
         names+=("${entry%%|*}")
     done
     log="$(mktemp)"
-    if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${names[@]}" >"$log" 2>&1; then
+    if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${names[@]}" >"$log" 2>&1; then
         tail -n 30 "$log"
         rm -f "$log"
         echo "setup: apt-get install failed" >&2
         exit 1
     fi
+    # Everything apt installed with them (their dependencies), as apt listed it
+    awk '/^The following NEW packages will be installed:/ { listing = 1 }
+         listing { print "  " $0 }
+         / newly installed, / { exit }' "$log"
     rm -f "$log"
 fi
 

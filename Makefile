@@ -1,5 +1,6 @@
 # The commands of the README: `make run` starts the game, `make test` runs every test, `make bench`
-# runs every benchmark. Each installs whatever is missing first.
+# runs every benchmark. Each first installs whatever it needs that is missing (scripts/setup.sh):
+# `make run` only what building and playing the game needs, and builds only the game.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -7,17 +8,20 @@ JOBS ?= $(shell nproc)
 .PHONY: setup build run test bench
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh game
 
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vesperine
 
 run: build
 	@$(BUILD)/vesperine
 
-test: setup
+test:
+	@scripts/setup.sh test
 	@scripts/test.sh
 
-bench: setup
+bench:
+	@scripts/setup.sh bench
 	@scripts/bench.sh

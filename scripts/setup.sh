@@ -1,37 +1,162 @@
 #!/usr/bin/env bash
-# Installs what the build, the game and the tests need, only when missing, and provides the
+# Installs the Debian packages the project needs, only those that are missing, and provides the
 # font "vp-font.ttf" in the project's root. Quick when everything is already there.
+#
+#   scripts/setup.sh          what building and playing the game needs (make run)
+#   scripts/setup.sh bench    that, and what the benchmarks add (make bench)
+#   scripts/setup.sh test     that, and what the tests add (make test)
+#
+# Works on Debian 12 (bookworm), 13 (trixie) and testing: every name below exists on all three and
+# follows the release's own default version, except the format checker, which is pinned because
+# each major version formats differently, and OpenAL, which only SFML 2 plays sound through.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+level="${1:-game}"
+case "$level" in
+game | bench | test) ;;
+*)
+    echo "usage: $0 [game|bench|test]" >&2
+    exit 2
+    ;;
+esac
 
-packages=(
-    g++ cmake make pkg-config
-    libsfml-dev libopenal-dev libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils libxtst-dev libx11-dev
-    fonts-inconsolata
-    clang clang-format libclang-rt-14-dev valgrind
+# The version of clang-format the format check runs (scripts/format.sh)
+format_version=19
+
+# Each entry: "package|why it is needed"
+game_packages=(
+    "g++|the C++17 compiler"
+    "cmake|the build"
+    "make|the commands make run, make test and make bench"
+    "libsfml-dev|SFML: the window, drawing, keyboard and mouse, sound and music"
+    "libx11-dev|Xlib: the game checks for a display before it opens its window"
+    "fonts-inconsolata|the font the game draws its characters with (copied to vp-font.ttf)"
 )
+# With SFML 2 only; added below when the release's SFML is version 2
+openal_package="libopenal-dev|OpenAL, which SFML 2 plays sound through: the engine asks it for a sound device"
+bench_packages=(
+    "libbenchmark-dev|Google Benchmark, which the benchmarks are written in"
+    "xvfb|a virtual X server for the benchmarks and tests that open a window, where there is no display"
+    "xauth|xvfb-run needs it to let programs connect to the virtual X server"
+)
+test_packages=(
+    "libgtest-dev|GoogleTest, which the tests are written in"
+    "libxtst-dev|the X test extension: the tests press keys and move the mouse as a person would"
+    "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"
+    "libclang-rt-dev|clang's sanitizer and fuzzer runtime, for the fuzz build"
+    "valgrind|memcheck runs of the whole game (README); the soak test reads its header to know when it runs under it"
+)
+# Pinned: installed where the release has it; the format check says it was skipped elsewhere
+format_package="clang-format-$format_version|the format check (clang-format $format_version exactly: versions format differently)"
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
 fi
 
-# The game reads its font from the working folder; it comes from the Debian package, never from git
-font_source=/usr/share/fonts/truetype/inconsolata/Inconsolata.otf
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# The version apt would install from the package lists at hand, empty when the release has none
+candidate() {
+    apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { if ($2 != "(none)") print $2 }'
+}
+
+lists_updated=no
+update_lists() {
+    if [ "$lists_updated" = no ]; then
+        echo "setup: reading the release's package lists (apt-get update)"
+        $sudo apt-get update -qq
+        lists_updated=yes
+    fi
+}
+
+wanted=("${game_packages[@]}")
+if [ "$level" != game ]; then
+    wanted+=("${bench_packages[@]}")
+fi
+if [ "$level" = test ]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+collect_missing() {
+    local entry
+    missing=()
+    for entry in "$@"; do
+        installed "${entry%%|*}" || missing+=("$entry")
+    done
+}
+collect_missing "${wanted[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    update_lists
+fi
+
+# OpenAL only for SFML 2: the installed one's version, or else the one the release would install
+sfml_version="$(dpkg-query -W -f='${Version}' libsfml-dev 2>/dev/null || true)"
+installed libsfml-dev || sfml_version="$(candidate libsfml-dev)"
+sfml_version="${sfml_version#*:}"
+if [ "${sfml_version%%.*}" = 2 ]; then
+    wanted+=("$openal_package")
+fi
+
+# The pinned clang-format where the release has it. Without package lists at hand, read them first;
+# with them, a release that lacks it is not asked again on every run.
+if [ "$level" = test ] && ! installed "${format_package%%|*}"; then
+    if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+        update_lists
+    fi
+    if [ -n "$(candidate "${format_package%%|*}")" ]; then
+        wanted+=("$format_package")
+    else
+        echo "setup: clang-format-$format_version is not packaged on this release; the format check will be skipped"
+    fi
+fi
+
+collect_missing "${wanted[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    update_lists
+    case "$level" in
+    game) purpose="the game" ;;
+    bench) purpose="the game and its benchmarks" ;;
+    test) purpose="the game and its tests" ;;
+    esac
+    echo "setup: installing for $purpose (apt-get install):"
+    names=()
+    for entry in "${missing[@]}"; do
+        printf '  %-20s %s\n' "${entry%%|*}" "${entry#*|}"
+        names+=("${entry%%|*}")
+    done
+    log="$(mktemp)"
+    if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${names[@]}" >"$log" 2>&1; then
+        tail -n 30 "$log"
+        rm -f "$log"
+        echo "setup: apt-get install failed" >&2
+        exit 1
+    fi
+    # Everything apt installed with them (their dependencies), as apt listed it
+    awk '/^The following NEW packages will be installed:/ { listing = 1 }
+         listing { print "  " $0 }
+         / newly installed, / { exit }' "$log"
+    rm -f "$log"
+fi
+
+# The game reads its font from the working folder; it comes from the Debian package, never from
+# git. The package's layout changes between releases: take the regular weight wherever it is.
+font_source="$(dpkg-query -L fonts-inconsolata 2>/dev/null | grep -E '/Inconsolata(-Regular)?\.otf$' | head -n 1 || true)"
+if [ -z "$font_source" ]; then
+    font_source="$(dpkg-query -L fonts-inconsolata 2>/dev/null | grep -E '/Inconsolata(-Regular)?\.ttf$' | head -n 1 || true)"
+fi
+if [ -z "$font_source" ] && command -v fc-match >/dev/null; then
+    font_source="$(fc-match -f '%{file}' 'Inconsolata:style=Regular' 2>/dev/null || true)"
+fi
+if [ -z "$font_source" ] || [ ! -s "$font_source" ]; then
+    echo "setup: the regular Inconsolata font was not found among the files of fonts-inconsolata" >&2
+    exit 1
+fi
 if [ ! -s "$root/vp-font.ttf" ] || ! cmp -s "$font_source" "$root/vp-font.ttf"; then
+    echo "setup: copying the font $font_source to vp-font.ttf"
     cp "$font_source" "$root/vp-font.ttf"
 fi

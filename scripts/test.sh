@@ -13,10 +13,12 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
-# The sources keep the project's format (.clang-format)
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# The sources keep the project's format (.clang-format), checked by one clang-format version
+scripts/format.sh
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
+# Everything, tests, benchmarks and tools included, builds with warnings as errors
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON \
+    -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=ON -DVP_BUILD_TOOLS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # Every engine and game header compiles on its own
 cmake --build build-test -j "$jobs" --target all_verify_interface_header_sets
@@ -32,7 +34,8 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 # Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
 # copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_FUZZ=ON >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_FUZZ=ON \
+    -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
@@ -47,7 +50,8 @@ fi
 echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), no crash"
 
 # The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=ON \
+    -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"

@@ -10,6 +10,7 @@
 #include "utility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -60,6 +61,30 @@ template <typename Painter> void paintScene(Painter& painter)
     painter.drawOutline(Box(Vector(7.3f, 15.1f), 5.5f, 2.25f), Color::Cyan);
     painter.drawOutline(Box(Vector(20, 15), 3, 1), Color::Undefined);
     painter.drawString(Vector(70, 20), "edge of the grid", Justification::Left, Color::Red);
+}
+
+// The ink of every printable character drawn on its own, in the font in use: each gets a region
+// of three columns and two rows to itself, so none touches another. Every one must show ink.
+template <typename Painter> int inkOfPrintableCharacters(Painter& painter)
+{
+    clearWindow();
+    const auto place = [](int code)
+    {
+        const int i = code - '!';
+        return Vector(static_cast<float>(1 + 3 * (i % 25)), static_cast<float>(1 + 2 * (i / 25)));
+    };
+    for (int code = '!'; code <= '~'; ++code)
+        painter.drawCharacter(place(code), static_cast<char>(code), Color::White);
+    const sf::Image image = captureWindow();
+    for (int code = '!'; code <= '~'; ++code)
+    {
+        const Vector cell = place(code);
+        const sf::IntRect region = cellPixels(static_cast<int>(cell.getX()) - 1, static_cast<int>(cell.getY()));
+        EXPECT_GT(litPixels(image, sf::IntRect(region.left, region.top, 3 * region.width, 2 * region.height)), 0)
+            << "no ink for '" << static_cast<char>(code) << "'";
+    }
+    clearWindow();
+    return litPixels(image, sf::IntRect(0, 0, 1024, 768));
 }
 
 // Where two images differ, as a short readable list
@@ -183,6 +208,9 @@ TEST_F(DisplayManagerWindow, SecondStartUpKeepsTheOneWindow)
 TEST_F(DisplayManagerWindow, BatchedDrawingMatchesCellByCellDrawingPixelForPixel)
 {
     CellByCellPainter reference;
+    // The scene shows every printable character and more: it lights at least as many pixels as
+    // they do one by one, whatever the font's build, so the comparison below is not between blanks
+    const int printableInk = inkOfPrintableCharacters(reference);
     for (const Vector corner : {Vector(0, 0), Vector(3.5f, 1.25f)})
     {
         SCOPED_TRACE(testing::Message() << "view corner " << corner.getX() << "," << corner.getY());
@@ -195,7 +223,7 @@ TEST_F(DisplayManagerWindow, BatchedDrawingMatchesCellByCellDrawingPixelForPixel
         const sf::Image actual = captureWindow();
 
         ASSERT_EQ(actual.getSize(), expected.getSize());
-        EXPECT_GT(litPixels(expected, sf::IntRect(0, 0, 1024, 768)), 20000) << "the scene drew little";
+        EXPECT_GT(litPixels(expected, sf::IntRect(0, 0, 1024, 768)), printableInk) << "the scene drew little";
         int count = 0;
         const std::string where = differences(expected, actual, &count);
         EXPECT_EQ(count, 0) << where;
@@ -257,12 +285,24 @@ TEST_F(DisplayManagerWindow, CharacterLandsOnItsOwnCell)
     const sf::Image image = captureWindow();
 
     const sf::IntRect cell = cellPixels(5, 3);
-    EXPECT_GT(litPixels(image, cell), 40);
+    const int whole = litPixels(image, sf::IntRect(0, 0, 1024, 768));
+    EXPECT_GT(litPixels(image, cell) * 4, whole * 3) << "most of the glyph lies in its cell";
     EXPECT_GT(pixelsOf(image, cell, sf::Color::Red), 0);
     EXPECT_EQ(inkRow(image, 3, 3, 7), "..R..");
-    // Nothing lit outside the cell but the glyph's smoothing: one pixel on the left, two on the right
-    const sf::IntRect withOverhang(cell.left - 1, cell.top, cell.width + 3, cell.height);
-    EXPECT_EQ(litPixels(image, sf::IntRect(0, 0, 1024, 768)), litPixels(image, withOverhang));
+    // Nothing lit outside the box the font in use gives the same character as a bold text at the
+    // cell's corner, but the smoothing of its edge pixels
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(std::string(VP_SOURCE_DIR) + "/vp-font.ttf"));
+    sf::Text text(sf::String('X'), font,
+                  static_cast<unsigned>(2 * std::min(display().cellWidth(), display().cellHeight())));
+    text.setStyle(sf::Text::Bold);
+    text.setPosition(static_cast<float>(cell.left), static_cast<float>(cell.top));
+    const sf::FloatRect ink = text.getGlobalBounds();
+    const int left = static_cast<int>(std::floor(ink.left)) - 1;
+    const int top = static_cast<int>(std::floor(ink.top)) - 1;
+    const sf::IntRect box(left, top, static_cast<int>(std::ceil(ink.left + ink.width)) + 1 - left,
+                          static_cast<int>(std::ceil(ink.top + ink.height)) + 1 - top);
+    EXPECT_EQ(whole, litPixels(image, box));
 }
 
 TEST_F(DisplayManagerWindow, BlankingLeavesABlackCell)
@@ -288,6 +328,10 @@ TEST_F(DisplayManagerWindow, BlankingLeavesABlackCell)
 
 TEST_F(DisplayManagerWindow, ColoursComeFromTheTable)
 {
+    // The pixels the glyph covers wholly, counted in white: each colour shows pure on as many
+    display().drawCharacter(Vector(5, 3), 'M', Color::White);
+    const int covered = pixelsOf(captureWindow(), cellPixels(5, 3), sf::Color::White);
+    ASSERT_GT(covered, 0);
     for (int i = 1; i < 10; ++i)
     {
         const Color color = ALL_COLORS[i];
@@ -298,7 +342,7 @@ TEST_F(DisplayManagerWindow, ColoursComeFromTheTable)
         const sf::Image image = captureWindow();
         if (color != Color::Black)
         {
-            EXPECT_GT(pixelsOf(image, cellPixels(5, 3), tableColor(color)), 20);
+            EXPECT_EQ(pixelsOf(image, cellPixels(5, 3), tableColor(color)), covered);
         }
         EXPECT_EQ(image.getPixel(12 * 20 - 1, 32 * 3 - 1), tableColor(color));
     }

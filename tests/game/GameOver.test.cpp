@@ -20,9 +20,11 @@
 #include "WorldManager.h"
 #include "utility.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -132,6 +134,30 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
         play.step();
         EXPECT_TRUE(onlyAStartScreen());
         TearDown();
+    }
+}
+
+TEST_F(GameOverTest, AHugeSlowdownHoldsThePictureInsteadOfOverflowing)
+{
+    // Frames plus slowdown past the largest int, by one and by far: the picture stays up
+    const char* const slowdowns[] = {"2147483644", "2147483647"};
+    for (const char* slowdown : slowdowns)
+    {
+        SCOPED_TRACE(slowdown);
+        {
+            const TempFolder folder;
+            folder.write("huge-spr.txt", std::string("<HEADER>\nframes 4\nwidth 1\nheight 1\ncolor red\nslowdown ") +
+                                             slowdown +
+                                             "\n</HEADER>\n<BODY>\na\nend\nb\nend\nc\nend\nd\nend\n</BODY>\n" +
+                                             "<FOOTER>\n</FOOTER>\n");
+            ASSERT_EQ(ResourceManager::getInstance().loadSprite("huge-spr.txt", "GameOverTestHuge"), 0);
+        }
+        new GameOver("GameOverTestHuge");
+        driver.steps(3);
+        EXPECT_EQ(countOfType("GameOver"), 1);
+        EXPECT_EQ(countOfType("GameStart"), 0);
+        clearWorld();
+        ResourceManager::getInstance().unloadSprite("GameOverTestHuge");
     }
 }
 

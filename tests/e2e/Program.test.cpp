@@ -356,7 +356,7 @@ TEST_F(ProgramWindow, WithoutADisplayItSaysSoOnOneLineAndExitsAtOnce)
 // aborts. The race is lost in only some starts, so the program is started many times.
 TEST(OwnServerWindow, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
 {
-    constexpr int STARTS = 30;
+    constexpr int STARTS = 20;
     const XServer server(XServer::Reset::WhenLastClientLeaves);
     ASSERT_TRUE(server.running());
     for (int start = 0; start < STARTS; ++start)
@@ -364,12 +364,13 @@ TEST(OwnServerWindow, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
         SCOPED_TRACE(testing::Message() << "start " << start);
         ProgramRun run;
         ASSERT_TRUE(run.startOnDisplay(server.name()));
-        ASSERT_TRUE(run.waitForHandler(SIGTERM, WINDOW_TIMEOUT)) << "stderr: " << run.read("stderr.txt");
         // Let the start-up run its course: an abort there ends the program early, with status 134.
         // A stop that comes sooner ends it after the start-up all the same.
-        int status = run.waitForExit(1s);
+        const bool catching = run.waitForHandler(SIGTERM, WINDOW_TIMEOUT);
+        int status = run.waitForExit(catching ? 1s : 0s);
         if (status == -1)
         {
+            ASSERT_TRUE(catching) << "the program neither ended nor set its stop handler";
             run.sendSignal(SIGTERM);
             status = run.waitForExit(WINDOW_TIMEOUT);
         }

@@ -39,14 +39,26 @@ std::vector<std::string> programEnvironment(const std::string& folder, bool with
     return entries;
 }
 
-// The signals a process catches, from the mask its status file shows in hexadecimal (bit n - 1 for signal n)
-std::bitset<64> caughtSignals(const std::string& process)
+// What a process's status file tells: whether it has ended (a zombie, or gone), and the signals it
+// catches, from the mask shown in hexadecimal (bit n - 1 for signal n)
+struct ProcessStatus
 {
+    bool ended = true;
+    std::bitset<64> caught;
+};
+
+ProcessStatus processStatus(const std::string& process)
+{
+    ProcessStatus result;
     std::ifstream status(process + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigCgt:", 0) == 0)
-            return std::bitset<64>(std::stoull(line.substr(7), nullptr, 16));
-    return {};
+    {
+        if (line.rfind("State:", 0) == 0)
+            result.ended = line.find('Z') != std::string::npos;
+        else if (line.rfind("SigCgt:", 0) == 0)
+            result.caught = std::bitset<64>(std::stoull(line.substr(7), nullptr, 16));
+    }
+    return result;
 }
 } // namespace
 
@@ -144,9 +156,10 @@ bool ProgramRun::waitForHandler(int signalNumber, std::chrono::milliseconds time
     {
         // Before exec the child still carries the test's handlers: only the program's own count
         std::error_code ignored;
-        if (fs::equivalent(process + "/exe", VP_PROGRAM, ignored) && caughtSignals(process).test(signalNumber - 1))
+        const ProcessStatus status = processStatus(process);
+        if (fs::equivalent(process + "/exe", VP_PROGRAM, ignored) && status.caught.test(signalNumber - 1))
             return true;
-        if (Clock::now() >= deadline)
+        if (status.ended || Clock::now() >= deadline)
             break;
         std::this_thread::sleep_for(POLL_INTERVAL);
     }

@@ -21,7 +21,8 @@ public:
     bool start(bool withDisplay = true);
     /// Starts the program on the X server named displayName (":3"). False when it could not be started.
     bool startOnDisplay(const std::string& displayName);
-    /// Whether the running program catches the signal (has set a handler for it), polled within timeout.
+    /// Whether the running program catches the signal (has set a handler for it), polled within
+    /// timeout; false at once when it has ended.
     bool waitForHandler(int signalNumber, std::chrono::milliseconds timeout) const;
     /// The exit status once the program has ended within timeout (128 + the signal's number when a
     /// signal ended it); -1 while it still runs.

@@ -4,7 +4,9 @@
 #include "utility.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+// Last: its macros (None, Bool, Status) would clash with names in the headers above
+#include <X11/Xlib.h>
 
 namespace
 {
@@ -47,13 +49,6 @@ sf::Color toSfColor(Color color)
     }
     return sf::Color::White;
 }
-
-// The window library aborts when it finds no display; a missing DISPLAY is caught first
-bool displayNamed()
-{
-    const char* name = std::getenv("DISPLAY");
-    return name != nullptr && name[0] != '\0';
-}
 } // namespace
 
 DisplayManager::DisplayManager()
@@ -72,12 +67,17 @@ int DisplayManager::startUp()
 {
     if (window)
         return 0;
-    // The program's entry tells the person; here the engine only refuses
-    if (!displayNamed())
+    // The window library aborts when it finds no display, so look first; the program's entry tells
+    // the person, here the engine only refuses. The look's connection stays open until the window
+    // has its own: a server that resets when its last client leaves would otherwise drop the
+    // window library's connection as it opens.
+    Display* probe = XOpenDisplay(nullptr);
+    if (probe == nullptr)
         return -1;
     window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL), WINDOW_TITLE,
         sf::Style::Titlebar, sf::ContextSettings());
+    XCloseDisplay(probe);
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);

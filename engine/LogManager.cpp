@@ -1,7 +1,9 @@
 #include "LogManager.h"
 
 #include <cstdarg>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace vp
 {
@@ -9,7 +11,21 @@ namespace vp
 namespace
 {
 constexpr const char* LOG_FILE_NAME = "vesperine.log";
+
+// Opens as fopen's "w+" does (read and write, created with the usual permissions, emptied), except
+// that a symbolic link in the log's place is refused: the log would otherwise empty and overwrite
+// whatever file the link points to
+std::FILE* openLogFile()
+{
+    const int fd = open(LOG_FILE_NAME, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* opened = fdopen(fd, "w+");
+    if (opened == nullptr)
+        close(fd);
+    return opened;
 }
+} // namespace
 
 LogManager& LogManager::getInstance()
 {
@@ -21,7 +37,7 @@ int LogManager::startUp()
 {
     if (file != nullptr)
         std::fclose(file);
-    file = std::fopen(LOG_FILE_NAME, "w+");
+    file = openLogFile();
     return file != nullptr ? 0 : -1;
 }
 

@@ -11,12 +11,10 @@ namespace
 {
 constexpr int DRAW_PASSES = 4;
 
-// Whether o is in the list at or after position `from`
-bool contains(const ObjectList& list, const Object* o, int from = 0)
+bool contains(const ObjectList& list, const Object* o)
 {
-    int position = 0;
-    for (ObjectListIterator it(&list); !it.isDone(); it.next(), ++position)
-        if (position >= from && it.currentObject() == o)
+    for (ObjectListIterator it(&list); !it.isDone(); it.next())
+        if (it.currentObject() == o)
             return true;
     return false;
 }
@@ -33,6 +31,7 @@ int WorldManager::startUp()
     updates.clear();
     deletions.clear();
     index.clear();
+    viewFollowing = nullptr;
     return 0;
 }
 
@@ -41,6 +40,7 @@ void WorldManager::shutDown()
     updates.clear();
     deletions.clear();
     index.clear();
+    viewFollowing = nullptr;
     Manager::shutDown();
 }
 
@@ -58,8 +58,9 @@ int WorldManager::removeObject(Object* o)
     const int result = updates.remove(o);
     if (result == 0 && indexed)
         index.remove(o);
-    // A followed object that leaves the world must not be compared against later
-    if (result == 0 && o == viewFollowing)
+    // A followed object that leaves the world must not be compared against later; one registered
+    // twice is still in it after losing one registration
+    if (result == 0 && o == viewFollowing && !contains(updates, o))
         viewFollowing = nullptr;
     return result;
 }
@@ -77,9 +78,14 @@ ObjectList WorldManager::objectsOfType(const std::string& type) const
 
 int WorldManager::markForDelete(Object* o)
 {
-    // Entries already deleted by a running update do not count: a new object may reuse their address
-    if (contains(deletions, o, deletionsDone))
-        return 0;
+    // Already queued, so nothing to add. An entry that the running update has deleted counts only
+    // while no object at its address is in the world: one that is was made since, at the freed
+    // address, and must still be deletable; otherwise it is that same deleted object, queued again
+    // by an owner's destructor, and queuing it once more would delete it twice.
+    int position = 0;
+    for (ObjectListIterator it(&deletions); !it.isDone(); it.next(), ++position)
+        if (it.currentObject() == o && (position >= deletionsDone || !contains(updates, o)))
+            return 0;
     return deletions.insert(o);
 }
 

@@ -10,6 +10,9 @@
 #include "objectTypes.h"
 #include "utility.h"
 
+#include <algorithm>
+#include <limits>
+
 GameOver::GameOver() : GameOver("GameOver") {}
 
 GameOver::GameOver(const std::string& label)
@@ -18,8 +21,10 @@ GameOver::GameOver(const std::string& label)
     // The picture shows for its frame count plus its slowdown, in steps
     if (setSprite(label) == 0)
     {
+        // Summed wide and held at the largest int, however large the slowdown
         const Sprite* sprite = getAnimation().getSprite();
-        timeToLive = sprite->getFrameCount() + sprite->getSlowdown();
+        const long long steps = static_cast<long long>(sprite->getFrameCount()) + sprite->getSlowdown();
+        timeToLive = static_cast<int>(std::min<long long>(steps, std::numeric_limits<int>::max()));
     }
     setAltitude(4);
     setLocation(ViewLocation::CenterCenter);

@@ -2,6 +2,7 @@
 // server, driven by real key presses, judged by screenshots, its log, its audio output and its exit status.
 #include "Desktop.h"
 #include "ProgramRun.h"
+#include "XServer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,4 +348,61 @@ TEST_F(ProgramWindow, WithoutADisplayItSaysSoOnOneLineAndExitsAtOnce)
     EXPECT_GT(errors.size(), 1U);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_FALSE(run.exists("vesperine.log"));
+}
+
+// On a server of its own that resets when its last client leaves, the program is that server's
+// only client. Its start-up must hold a connection from its first look at the display until its
+// window has one: a moment with none lets the server reset under the window library, which then
+// aborts. The race is lost in only some starts, so the program is started many times.
+TEST(OwnServerWindow, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
+{
+    constexpr int STARTS = 20;
+    const XServer server(XServer::Reset::WhenLastClientLeaves);
+    ASSERT_TRUE(server.running());
+    for (int start = 0; start < STARTS; ++start)
+    {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        ProgramRun run;
+        ASSERT_TRUE(run.startOnDisplay(server.name()));
+        // Let the start-up run its course: an abort there ends the program early, with status 134.
+        // A stop that comes sooner ends it after the start-up all the same.
+        const bool catching = run.waitForHandler(SIGTERM, WINDOW_TIMEOUT);
+        int status = run.waitForExit(catching ? 1s : 0s);
+        if (status == -1)
+        {
+            ASSERT_TRUE(catching) << "the program neither ended nor set its stop handler";
+            run.sendSignal(SIGTERM);
+            status = run.waitForExit(WINDOW_TIMEOUT);
+        }
+        ASSERT_EQ(status, 0) << "stderr: " << run.read("stderr.txt");
+        EXPECT_EQ(run.read("vesperine.log").substr(0, 7), "in run\n");
+    }
+}
+
+// A server that stopped answering holds the program inside a step, so the orderly stop the first
+// signal asks for never comes; a second signal ends it at once, as that signal does by default.
+TEST(OwnServerWindow, ASecondStopSignalEndsAProgramStuckOnAHungServer)
+{
+    const XServer server(XServer::Reset::Never);
+    ASSERT_TRUE(server.running());
+    const struct
+    {
+        int first;
+        int second;
+    } cases[] = {{SIGINT, SIGINT}, {SIGTERM, SIGTERM}, {SIGINT, SIGTERM}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << strsignal(c.first) << ", then " << strsignal(c.second));
+        ProgramRun run;
+        ASSERT_TRUE(run.startOnDisplay(server.name()));
+        ASSERT_TRUE(run.waitForHandler(c.first, WINDOW_TIMEOUT));
+        // Mostly in its loop by now; wherever it is, its next request to the server never returns
+        std::this_thread::sleep_for(1s);
+        server.pause();
+        run.sendSignal(c.first);
+        EXPECT_EQ(run.waitForExit(500ms), -1) << "the program was not stuck";
+        run.sendSignal(c.second);
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 128 + c.second);
+        server.resume();
+    }
 }

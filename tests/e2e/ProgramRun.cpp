@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <bitset>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -37,6 +38,28 @@ std::vector<std::string> programEnvironment(const std::string& folder, bool with
     entries.push_back("ALSOFT_CONF=" + folder + "/alsoft.conf");
     return entries;
 }
+
+// What a process's status file tells: whether it has ended (a zombie, or gone), and the signals it
+// catches, from the mask shown in hexadecimal (bit n - 1 for signal n)
+struct ProcessStatus
+{
+    bool ended = true;
+    std::bitset<64> caught;
+};
+
+ProcessStatus processStatus(const std::string& process)
+{
+    ProcessStatus result;
+    std::ifstream status(process + "/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.rfind("State:", 0) == 0)
+            result.ended = line.find('Z') != std::string::npos;
+        else if (line.rfind("SigCgt:", 0) == 0)
+            result.caught = std::bitset<64>(std::stoull(line.substr(7), nullptr, 16));
+    }
+    return result;
+}
 } // namespace
 
 ProgramRun::ProgramRun()
@@ -65,12 +88,23 @@ ProgramRun::~ProgramRun()
 
 bool ProgramRun::start(bool withDisplay)
 {
+    return launch(programEnvironment(workFolder, withDisplay));
+}
+
+bool ProgramRun::startOnDisplay(const std::string& displayName)
+{
+    std::vector<std::string> entries = programEnvironment(workFolder, false);
+    entries.push_back("DISPLAY=" + displayName);
+    return launch(entries);
+}
+
+bool ProgramRun::launch(const std::vector<std::string>& environmentEntries)
+{
     if (workFolder.empty() || child > 0)
         return false;
     // Everything the child needs is built before fork: after it, only plain system calls
-    const std::vector<std::string> entries = programEnvironment(workFolder, withDisplay);
     std::vector<char*> environment;
-    for (const std::string& entry : entries)
+    for (const std::string& entry : environmentEntries)
         environment.push_back(const_cast<char*>(entry.c_str()));
     environment.push_back(nullptr);
     const std::string program = VP_PROGRAM;
@@ -112,6 +146,24 @@ int ProgramRun::waitForExit(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
     return -1;
+}
+
+bool ProgramRun::waitForHandler(int signalNumber, std::chrono::milliseconds timeout) const
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    const std::string process = "/proc/" + std::to_string(child);
+    while (child > 0)
+    {
+        // Before exec the child still carries the test's handlers: only the program's own count
+        std::error_code ignored;
+        const ProcessStatus status = processStatus(process);
+        if (fs::equivalent(process + "/exe", VP_PROGRAM, ignored) && status.caught.test(signalNumber - 1))
+            return true;
+        if (status.ended || Clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    return false;
 }
 
 void ProgramRun::sendSignal(int signalNumber) const

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 /// One run of the real program in a fresh temporary working folder that links in the project's
 /// font, sprites and sounds, with the audio mixed into the wave file "mix.wav" of that folder and
@@ -18,6 +19,11 @@ public:
 
     /// Starts the program, with DISPLAY unset when withDisplay is false. False when it could not be started.
     bool start(bool withDisplay = true);
+    /// Starts the program on the X server named displayName (":3"). False when it could not be started.
+    bool startOnDisplay(const std::string& displayName);
+    /// Whether the running program catches the signal (has set a handler for it), polled within
+    /// timeout; false at once when it has ended.
+    bool waitForHandler(int signalNumber, std::chrono::milliseconds timeout) const;
     /// The exit status once the program has ended within timeout (128 + the signal's number when a
     /// signal ended it); -1 while it still runs.
     int waitForExit(std::chrono::milliseconds timeout);
@@ -30,6 +36,7 @@ public:
     const std::string& folder() const { return workFolder; }
 
 private:
+    bool launch(const std::vector<std::string>& environmentEntries);
     void stop();
 
     std::string workFolder;

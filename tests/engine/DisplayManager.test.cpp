@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -21,6 +22,16 @@ namespace
 DisplayManager& display()
 {
     return DisplayManager::getInstance();
+}
+
+// A display name no local X server answers to: neither its socket nor its lock file exists
+std::string unusedDisplayName()
+{
+    int number = 87;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        ++number;
+    return ":" + std::to_string(number);
 }
 
 // The colours of the table, with one value beyond it, which is drawn white
@@ -185,14 +196,30 @@ TEST(DisplayManager, StartUpWithoutADisplayFailsWithoutAWindow)
 {
     if (displayStarted())
         GTEST_SKIP() << "this process has opened the window already";
+    // No name, an empty one, and a name with no server behind it
+    const std::string nobody = unusedDisplayName();
+    const struct
+    {
+        const char* what;
+        const char* name;
+    } cases[] = {{"DISPLAY unset", nullptr}, {"DISPLAY empty", ""}, {"no server", nobody.c_str()}};
     const char* named = std::getenv("DISPLAY");
     const std::string saved = named != nullptr ? named : "";
-    unsetenv("DISPLAY");
-    const int result = display().startUp();
-    if (named != nullptr)
-        setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(display().getWindow(), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.name == nullptr)
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", c.name, 1);
+        const int result = display().startUp();
+        if (named != nullptr)
+            setenv("DISPLAY", saved.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(display().getWindow(), nullptr);
+    }
 }
 
 TEST_F(DisplayManagerWindow, SecondStartUpKeepsTheOneWindow)

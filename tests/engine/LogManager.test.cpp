@@ -2,8 +2,10 @@
 
 #include "TempFolder.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -29,9 +31,10 @@ TEST_F(LogManagerTest, WritesOneLinePerCallWithoutPrefix)
     log.startUp();
     EXPECT_EQ(log.writeLog("value %d", 3), 0);
     EXPECT_EQ(log.writeLog("%s", ""), 0);
+    EXPECT_EQ(log.writeLog(""), 0);
     EXPECT_EQ(log.writeLog("In loop"), 0);
     log.shutDown();
-    EXPECT_EQ(TempFolder::read("vesperine.log"), "value 3\n\nIn loop\n");
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "value 3\n\n\nIn loop\n");
 }
 
 TEST_F(LogManagerTest, LinesReachTheDiskOnFlushOnly)
@@ -55,4 +58,46 @@ TEST_F(LogManagerTest, UnwritableLogLeavesTheProgramRunning)
     log.setFlush(true);
     log.shutDown();
     EXPECT_TRUE(std::filesystem::is_directory("vesperine.log"));
+}
+
+TEST_F(LogManagerTest, ANewLogIsCreatedAsTheStandardLibraryCreatesFiles)
+{
+    namespace fs = std::filesystem;
+    std::fclose(std::fopen("made-by-fopen", "w+"));
+    vp::LogManager& log = vp::LogManager::getInstance();
+    ASSERT_EQ(log.startUp(), 0);
+    EXPECT_EQ(log.writeLog("first"), 0);
+    log.shutDown();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("vesperine.log")));
+    EXPECT_EQ(fs::status("vesperine.log").permissions(), fs::status("made-by-fopen").permissions());
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "first\n");
+}
+
+TEST_F(LogManagerTest, ALinkInTheLogsPlaceIsRefusedAndWhatItPointsToIsKept)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* what;
+        bool targetExists;
+    } cases[] = {{"a link to a file", true}, {"a link to nothing", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove("vesperine.log");
+        fs::remove("elsewhere.txt");
+        if (c.targetExists)
+            folder.write("elsewhere.txt", "not the log's to empty\n");
+        fs::create_symlink("elsewhere.txt", "vesperine.log");
+
+        vp::LogManager& log = vp::LogManager::getInstance();
+        EXPECT_EQ(log.startUp(), -1);
+        EXPECT_EQ(log.writeLog("In loop"), 1);
+        log.setFlush(true);
+        log.shutDown();
+
+        EXPECT_TRUE(fs::is_symlink("vesperine.log"));
+        EXPECT_EQ(fs::exists("elsewhere.txt"), c.targetExists);
+        EXPECT_EQ(TempFolder::read("elsewhere.txt"), c.targetExists ? "not the log's to empty\n" : "");
+    }
 }

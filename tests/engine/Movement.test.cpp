@@ -156,3 +156,46 @@ TEST_F(MovementTest, FollowingNullOrAStrangerAndLosingTheFollowed)
     world().moveObject(stranger, Vector(140, 40));
     EXPECT_EQ(world().getView().getCorner(), before);
 }
+
+TEST_F(MovementTest, AnObjectRegisteredTwiceIsFollowedUntilItsLastRegistrationGoes)
+{
+    world().setBoundary(Box(Vector(0, 0), 150, 50));
+    auto* hero = new Recorder("Hero", Vector(10, 10));
+    hero->setSolidness(Solidness::Intangible);
+    ASSERT_EQ(world().insertObject(hero), 0);
+    ASSERT_EQ(world().setViewFollowing(hero), 0);
+
+    ASSERT_EQ(world().removeObject(hero), 0);
+    world().moveObject(hero, Vector(75, 25));
+    EXPECT_EQ(world().getView().getCorner(), Vector(35, 13)) << "still in the world, still followed";
+
+    ASSERT_EQ(world().removeObject(hero), 0);
+    world().moveObject(hero, Vector(10, 10));
+    EXPECT_EQ(world().getView().getCorner(), Vector(35, 13)) << "gone from the world, no longer followed";
+    delete hero;
+}
+
+TEST_F(MovementTest, EmptyingTheWorldStopsTheFollowing)
+{
+    const struct
+    {
+        const char* how;
+        void (*empty)();
+    } cases[] = {{"startUp", [] { world().startUp(); }}, {"shutDown", [] { world().shutDown(); }}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        world().setBoundary(Box(Vector(0, 0), 150, 50));
+        world().setView(Box(Vector(0, 0), 80, 24));
+        auto* hero = new Recorder("Hero", Vector(10, 10));
+        hero->setSolidness(Solidness::Intangible);
+        ASSERT_EQ(world().setViewFollowing(hero), 0);
+
+        c.empty();
+        ASSERT_TRUE(world().objectsOfType("all").isEmpty());
+        // The object lives on outside the world; moving it must not carry the view
+        world().moveObject(hero, Vector(75, 25));
+        EXPECT_EQ(world().getView().getCorner(), Vector(0, 0));
+        delete hero;
+    }
+}

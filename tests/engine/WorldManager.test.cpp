@@ -87,6 +87,22 @@ TEST_F(WorldTest, DestructorsMayQueueMoreDeletionsInTheSameUpdate)
     EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(WorldTest, AnOwnerQueuedAfterWhatItOwnsDeletesItOnce)
+{
+    // The owned object goes first; the owner's destructor then queues it again, as the hero does
+    // its aim marker: it is already queued (and gone), so nothing is added
+    int deaths = 0;
+    auto* owned = new Doomed(deaths);
+    auto* owner = new Doomed(deaths, owned);
+    world().markForDelete(owned);
+    world().markForDelete(owner);
+    world().update();
+    EXPECT_EQ(deaths, 2);
+    EXPECT_TRUE(world().objectsOfType("all").isEmpty());
+    world().update();
+    EXPECT_EQ(deaths, 2) << "nothing stays queued for the next update";
+}
+
 TEST_F(WorldTest, AnObjectAtADeletedObjectsAddressIsStillDeletedInTheSameUpdate)
 {
     // The first deletion frees a block; the second one's destructor makes an object of the same

@@ -1,5 +1,6 @@
 #include "GameOver.h"
 
+#include "Animation.h"
 #include "Bullet.h"
 #include "Enemy.h"
 #include "EventKeyboard.h"
@@ -20,9 +21,11 @@
 #include "WorldManager.h"
 #include "utility.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -132,6 +135,77 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
         play.step();
         EXPECT_TRUE(onlyAStartScreen());
         TearDown();
+    }
+}
+
+TEST_F(GameOverTest, EachPictureShowsFourLongFramesThenABriefFadeOut)
+{
+    for (const char* label : {"GameOver", "GameWon"})
+    {
+        SCOPED_TRACE(label);
+        Sprite* sprite = ResourceManager::getInstance().getSprite(label);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(sprite->getFrameCount(), 5);
+
+        // How long a real screen of this picture lives
+        new GameOver(label);
+        int lifetime = 0;
+        while (countOfType("GameOver") == 1 && lifetime < 1000)
+        {
+            driver.step();
+            ++lifetime;
+        }
+        EXPECT_EQ(lifetime, 100);
+        clearWorld();
+
+        // The draws of each frame over that life, four a step, as the world draws it
+        Animation animation;
+        animation.setSprite(sprite);
+        std::vector<int> draws(5, 0);
+        for (int draw = 0; draw < 4 * lifetime; ++draw)
+        {
+            ++draws[static_cast<std::size_t>(animation.getIndex())];
+            animation.draw(Vector(40, 12));
+        }
+        EXPECT_EQ(draws, (std::vector<int>{95, 95, 95, 95, 20}));
+
+        // So the last frame, a few steps long, is the picture going out: it has less ink than any
+        // frame before it, and no frame repeats the one before it
+        const auto ink = [sprite](int index)
+        {
+            const std::string text = sprite->getFrame(index).getText();
+            return std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; });
+        };
+        for (int index = 0; index < 4; ++index)
+        {
+            SCOPED_TRACE(index);
+            EXPECT_LT(ink(4), ink(index));
+            EXPECT_NE(sprite->getFrame(index + 1).getText(), sprite->getFrame(index).getText());
+        }
+    }
+}
+
+TEST_F(GameOverTest, AHugeSlowdownHoldsThePictureInsteadOfOverflowing)
+{
+    // Frames plus slowdown past the largest int, by one and by far: the picture stays up
+    const char* const slowdowns[] = {"2147483644", "2147483647"};
+    for (const char* slowdown : slowdowns)
+    {
+        SCOPED_TRACE(slowdown);
+        {
+            const TempFolder folder;
+            folder.write("huge-spr.txt", std::string("<HEADER>\nframes 4\nwidth 1\nheight 1\ncolor red\nslowdown ") +
+                                             slowdown +
+                                             "\n</HEADER>\n<BODY>\na\nend\nb\nend\nc\nend\nd\nend\n</BODY>\n" +
+                                             "<FOOTER>\n</FOOTER>\n");
+            ASSERT_EQ(ResourceManager::getInstance().loadSprite("huge-spr.txt", "GameOverTestHuge"), 0);
+        }
+        new GameOver("GameOverTestHuge");
+        driver.steps(3);
+        EXPECT_EQ(countOfType("GameOver"), 1);
+        EXPECT_EQ(countOfType("GameStart"), 0);
+        clearWorld();
+        ResourceManager::getInstance().unloadSprite("GameOverTestHuge");
     }
 }
 

@@ -167,3 +167,16 @@ TEST_F(GameStartTest, WithoutItsPicturesTheStartScreenStillAnswersItsKeys)
 
     resources.loadSprite(std::string(VP_SOURCE_DIR) + "/sprites/gamestart-spr.txt", "GameStart");
 }
+
+TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)
+{
+    // Touching the boss's body costs nothing, only its shots do (the player's tests); Q does
+    // nothing while the lost screen shows, as no player is left to hear it (the game-over tests)
+    const Sprite* instructions = ResourceManager::getInstance().getSprite("Instructions");
+    ASSERT_NE(instructions, nullptr);
+    const std::string text = instructions->getFrame(0).getText();
+    ASSERT_EQ(text.size(), 80U * 24U);
+    const auto row = [&text](int index) { return text.substr(static_cast<std::size_t>(index) * 80, 80); };
+    EXPECT_EQ(row(17), "|    Guards, the mosquito, gnats and boss shots cost 1 HP. At 0 HP you die.    |");
+    EXPECT_EQ(row(18), "|    Q quits here and during play, though not while the death screen shows.    |");
+}

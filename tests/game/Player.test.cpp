@@ -528,6 +528,24 @@ TEST_F(PlayerTest, AtZeroHealthTheLostScreenStartsAndTheHeroGoesWithTheNextUpdat
     EXPECT_EQ(TempFolder::read("vesperine.log"), "Player destroyed\n");
 }
 
+TEST_F(PlayerTest, TheReticleQueuedBeforeTheHeroIsDeletedOnce)
+{
+    // The hero's destructor queues its reticle, which the same update has already deleted
+    const TempFolder folder;
+    vp::LogManager::getInstance().startUp();
+    Player* hero = placeHero();
+    Object* reticle = firstOfType("Reticle");
+    ASSERT_NE(reticle, nullptr);
+    WorldManager::getInstance().markForDelete(reticle);
+    WorldManager::getInstance().markForDelete(hero);
+    WorldManager::getInstance().update();
+    EXPECT_TRUE(WorldManager::getInstance().objectsOfType("all").isEmpty());
+    WorldManager::getInstance().update();
+
+    vp::LogManager::getInstance().shutDown();
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "Player destroyed\n");
+}
+
 TEST_F(PlayerTest, EveryKeyboardEventToTheHeroIsLoggedOnce)
 {
     const TempFolder folder;

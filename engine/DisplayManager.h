@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Box.h"
+#include "Color.h"
+#include "Justification.h"
 #include "Manager.h"
 #include "Vector.h"
 
@@ -9,28 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-/// The engine's colours; Undefined is never drawn, and values beyond the table draw as White.
-enum class Color : int
-{
-    Undefined = -1,
-    Black = 0,
-    Red,
-    Green,
-    Yellow,
-    Blue,
-    Magenta,
-    Cyan,
-    White,
-};
-
-/// Placement of a string relative to its position.
-enum class Justification : int
-{
-    Left = 0,
-    Center,
-    Right,
-};
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
 /// Drawing is collected in call order and sent to the window in one batch when the frame is

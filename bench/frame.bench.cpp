@@ -2,12 +2,20 @@
 
 #include "CellByCellPainter.h"
 #include "DisplayManager.h"
+#include "GameDriver.h"
+#include "GameSetup.h"
+#include "GameStart.h"
+#include "InputManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "benchSupport.h"
+#include "objectTypes.h"
 
+#include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 namespace
@@ -116,7 +124,105 @@ void titleFrameCellByCell(benchmark::State& state)
     frameOfTitle(state, painter);
     state.SetLabel("one rectangle and one text per cell");
 }
+enum class Scene : int
+{
+    StartScreen = 0,
+    LevelStart,
+};
+
+// A fresh game on its start screen, or just after P started the level, as the game's tests play it
+bool buildScene(Scene scene)
+{
+    clearWorld();
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    world.setViewFollowing(nullptr);
+    const Box screen(Vector(), 80, 24);
+    world.setBoundary(screen);
+    world.setView(screen);
+    std::srand(1);
+    new GameStart;
+    if (scene == Scene::StartScreen)
+        return true;
+    GameDriver driver;
+    driver.tap(Key::P);
+    return world.objectsOfType(PLAYER_TYPE).getCount() > 0;
+}
+
+// Wall time per frame of each scene without culling, for the ratio the culled frame reports
+std::map<int, double>& uncullTimes()
+{
+    static std::map<int, double> times;
+    return times;
+}
+
+// Arguments: the scene, and whether the display culls what later cells hide. Each iteration is
+// the world's drawing and the frame shown, with the GL work finished before the clock stops, so
+// the software rasteriser's threads are counted: the frame's wall time is the benchmark's time.
+void worldFrameWall(benchmark::State& state)
+{
+    if (!openWindow() || !enterProjectFolder())
+    {
+        state.SkipWithError("no window: run from a desktop or under Xvfb");
+        return;
+    }
+    InputManager::getInstance().startUp();
+    if (ResourceManager::getInstance().getSprite("player") == nullptr)
+        loadResources();
+    const auto scene = static_cast<Scene>(state.range(0));
+    const bool culling = state.range(1) != 0;
+    if (!buildScene(scene))
+    {
+        state.SkipWithError("the scripted game did not reach the scene");
+        return;
+    }
+    WorldManager& world = WorldManager::getInstance();
+    DisplayManager& display = DisplayManager::getInstance();
+    const bool culledBefore = display.getCulling();
+    display.setCulling(culling);
+    // One frame first, so the glyphs are in the font's texture before timing starts
+    world.draw();
+    display.swapBuffers();
+    glFinish();
+
+    double wallTotal = 0;
+    double cpuTotal = 0;
+    const long long culledStart = display.getCulledQuads();
+    for (auto _ : state)
+    {
+        const double wallStart = wallSeconds();
+        const double cpuStart = threadCpuSeconds();
+        world.draw();
+        display.swapBuffers();
+        glFinish();
+        cpuTotal += threadCpuSeconds() - cpuStart;
+        const double wall = wallSeconds() - wallStart;
+        wallTotal += wall;
+        state.SetIterationTime(wall);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["thread_cpu_ms"] = 1000 * cpuTotal / frames;
+    state.counters["culled_quads"] = static_cast<double>(display.getCulledQuads() - culledStart) / frames;
+    if (!culling)
+        uncullTimes()[static_cast<int>(scene)] = wallTotal / frames;
+    else if (uncullTimes().count(static_cast<int>(scene)) != 0)
+        state.counters["wall_vs_unculled"] = (wallTotal / frames) / uncullTimes()[static_cast<int>(scene)];
+    display.setCulling(culledBefore);
+    static const char* const NAMES[] = {"start screen", "level start"};
+    state.SetLabel(std::string(NAMES[state.range(0)]) + (culling ? ", culled" : ", not culled"));
+    clearWorld();
+}
 } // namespace
+
+BENCHMARK(worldFrameWall)
+    ->ArgNames({"scene", "culling"})
+    ->Args({static_cast<int>(Scene::StartScreen), 0})
+    ->Args({static_cast<int>(Scene::StartScreen), 1})
+    ->Args({static_cast<int>(Scene::LevelStart), 0})
+    ->Args({static_cast<int>(Scene::LevelStart), 1})
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(titleFrameBatched)
     ->ArgName("passes")

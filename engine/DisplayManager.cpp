@@ -15,14 +15,14 @@ const sf::Color BACKGROUND(0, 0, 0, 255);
 // Glyph quads reach one texel past the glyph on every side, so smoothing fades out cleanly
 constexpr float GLYPH_PADDING = 1.0f;
 
-// Pending vertices beyond which drawing goes out early (order is kept), so a caller that never
+// Pending quads beyond which drawing goes out early (order is kept), so a caller that never
 // shows a frame does not collect drawing without end; about 65,000 characters, over eight
 // full screens drawn four times, still go out in one draw call
-constexpr std::size_t MAX_PENDING_VERTICES = 12 * 65536;
+constexpr std::size_t MAX_PENDING_QUADS = 2 * 65536;
 
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
 // shapes sample it, so cells, glyphs and outlines share one texture and one draw call
-const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
+const OcclusionGrid::Rect WHITE_TEXEL{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Colours outside the table are drawn white
 sf::Color toSfColor(Color color)
@@ -97,38 +97,17 @@ int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
 {
     if (!window)
         return -1;
-    const Vector pixelPos = cellsToPixels(worldToView(worldPosition));
-    const float px = pixelPos.getX();
-    const float py = pixelPos.getY();
+    const Vector pixelPosition = cellsToPixels(worldToView(worldPosition));
 
     // The cell background is drawn in every case, so a character always blanks its cell
-    appendQuad(sf::FloatRect(px - cellWidth() / 10, py + cellHeight() / 5, cellWidth(), cellHeight()), BACKGROUND);
+    const float left = pixelPosition.getX() - cellWidth() / 10;
+    const float top = pixelPosition.getY() + cellHeight() / 5;
+    addFlatQuad(OcclusionGrid::Rect{left, top, left + cellWidth(), top + cellHeight()}, BACKGROUND);
 
     if (color == Color::Undefined)
         return -1;
-
-    // The glyph quad, placed as a one-character bold text at (px, py) places it: on a
-    // baseline one character size below the text's top
-    const sf::Glyph* glyph = glyphFor(ch);
-    if (glyph == nullptr)
-        return 0;
-    const float baseline = static_cast<float>(characterSize());
-    const float left = glyph->bounds.left - GLYPH_PADDING;
-    const float top = glyph->bounds.top - GLYPH_PADDING;
-    const float right = glyph->bounds.left + glyph->bounds.width + GLYPH_PADDING;
-    const float bottom = glyph->bounds.top + glyph->bounds.height + GLYPH_PADDING;
-    const sf::IntRect& rect = glyph->textureRect;
-    const float u1 = static_cast<float>(rect.left) - GLYPH_PADDING;
-    const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
-    const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
-    const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
-    const sf::Color fill = toSfColor(color);
-    // Same corners and the same diagonal as the text's own quad, so smoothing lands alike
-    const sf::Vertex topLeft(sf::Vector2f(px + left, py + (baseline + top)), fill, sf::Vector2f(u1, v1));
-    const sf::Vertex topRight(sf::Vector2f(px + right, py + (baseline + top)), fill, sf::Vector2f(u2, v1));
-    const sf::Vertex bottomLeft(sf::Vector2f(px + left, py + (baseline + bottom)), fill, sf::Vector2f(u1, v2));
-    const sf::Vertex bottomRight(sf::Vector2f(px + right, py + (baseline + bottom)), fill, sf::Vector2f(u2, v2));
-    pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+    if (const sf::Glyph* glyph = glyphFor(ch))
+        addGlyphQuad(pixelPosition, *glyph, toSfColor(color));
     return 0;
 }
 
@@ -157,16 +136,28 @@ int DisplayManager::drawOutline(Box worldBox, Color color)
     const float width = worldBox.getHorizontal() * cellWidth();
     const float height = worldBox.getVertical() * cellHeight();
 
-    // A one-pixel frame just outside the box, as four edges (the inside stays as it is)
     const float left = std::min(pixelPos.getX(), pixelPos.getX() + width);
     const float top = std::min(pixelPos.getY(), pixelPos.getY() + height);
     const float right = std::max(pixelPos.getX(), pixelPos.getX() + width);
     const float bottom = std::max(pixelPos.getY(), pixelPos.getY() + height);
     const sf::Color edge = toSfColor(color);
-    appendQuad(sf::FloatRect(left - 1, top - 1, right - left + 2, 1), edge);
-    appendQuad(sf::FloatRect(left - 1, bottom, right - left + 2, 1), edge);
-    appendQuad(sf::FloatRect(left - 1, top, 1, bottom - top), edge);
-    appendQuad(sf::FloatRect(right, top, 1, bottom - top), edge);
+    // An empty box has no inside to frame: as the window library's outlined rectangle, a box
+    // without width is a bar one pixel either side of its left edge, one without height a bar
+    // one pixel either side of its top edge, and a point nothing
+    if (width == 0 || height == 0)
+    {
+        if (width != 0)
+            addFlatQuad(OcclusionGrid::Rect{left, top - 1, right, top + 1}, edge);
+        else if (height != 0)
+            addFlatQuad(OcclusionGrid::Rect{left - 1, top, left + 1, bottom}, edge);
+        return 0;
+    }
+    // A one-pixel frame just outside the box, as four edges (the inside stays as it is)
+    const auto edgeAt = [](float x, float y, float w, float h) { return OcclusionGrid::Rect{x, y, x + w, y + h}; };
+    addFlatQuad(edgeAt(left - 1, top - 1, right - left + 2, 1), edge);
+    addFlatQuad(edgeAt(left - 1, bottom, right - left + 2, 1), edge);
+    addFlatQuad(edgeAt(left - 1, top, 1, bottom - top), edge);
+    addFlatQuad(edgeAt(right, top, 1, bottom - top), edge);
     return 0;
 }
 
@@ -230,23 +221,79 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
     return glyphState[slot] > 0 ? &glyphs[slot] : nullptr;
 }
 
-void DisplayManager::appendQuad(sf::FloatRect area, sf::Color color)
+// The glyph quad, placed as a one-character bold text at the pixel position places it: on a
+// baseline one character size below the text's top
+void DisplayManager::addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color)
+{
+    const float px = pixelPosition.getX();
+    const float py = pixelPosition.getY();
+    const float baseline = static_cast<float>(characterSize());
+    const sf::FloatRect& bounds = glyph.bounds;
+    const sf::IntRect& texels = glyph.textureRect;
+    Quad quad;
+    // The same sums as the text's own vertices, so smoothing lands alike
+    quad.area = OcclusionGrid::Rect{px + (bounds.left - GLYPH_PADDING), py + (baseline + (bounds.top - GLYPH_PADDING)),
+                                    px + (bounds.left + bounds.width + GLYPH_PADDING),
+                                    py + (baseline + (bounds.top + bounds.height + GLYPH_PADDING))};
+    quad.texels = OcclusionGrid::Rect{static_cast<float>(texels.left) - GLYPH_PADDING,
+                                      static_cast<float>(texels.top) - GLYPH_PADDING,
+                                      static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
+                                      static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
+    quad.color = color;
+    // Smoothed edges let what is under them show through
+    quad.opaque = false;
+    queue(quad);
+}
+
+void DisplayManager::addFlatQuad(OcclusionGrid::Rect area, sf::Color color)
 {
     // A flat quad cut to the window paints the same pixels, and spares the renderer clipping the
     // batch (cells of the first column and the last row reach past the window's edges)
-    const float left = std::max(area.left, 0.0f);
-    const float top = std::max(area.top, 0.0f);
-    const float right = std::min(area.left + area.width, static_cast<float>(horizontalPixels));
-    const float bottom = std::min(area.top + area.height, static_cast<float>(verticalPixels));
-    if (!(left < right && top < bottom))
+    area.left = std::max(area.left, 0.0f);
+    area.top = std::max(area.top, 0.0f);
+    area.right = std::min(area.right, static_cast<float>(horizontalPixels));
+    area.bottom = std::min(area.bottom, static_cast<float>(verticalPixels));
+    Quad quad;
+    quad.area = area;
+    quad.texels = WHITE_TEXEL;
+    quad.color = color;
+    // Every colour of the table has full alpha, and the white texel is opaque
+    quad.opaque = color.a == 255;
+    queue(quad);
+}
+
+// Where every quad joins the batch: one that shows nothing in the window is left out, and a full
+// batch goes out at once
+void DisplayManager::queue(const Quad& quad)
+{
+    const OcclusionGrid::Rect& area = quad.area;
+    if (!(area.left < area.right && area.top < area.bottom) || area.right <= 0 ||
+        area.left >= static_cast<float>(horizontalPixels) || area.bottom <= 0 ||
+        area.top >= static_cast<float>(verticalPixels))
         return;
-    const sf::Vertex topLeft(sf::Vector2f(left, top), color, WHITE_TEXEL);
-    const sf::Vertex topRight(sf::Vector2f(right, top), color, WHITE_TEXEL);
-    const sf::Vertex bottomLeft(sf::Vector2f(left, bottom), color, WHITE_TEXEL);
-    const sf::Vertex bottomRight(sf::Vector2f(right, bottom), color, WHITE_TEXEL);
-    pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
-    if (pending.size() >= MAX_PENDING_VERTICES)
+    pending.push_back(quad);
+    if (pending.size() >= MAX_PENDING_QUADS)
         flush();
+}
+
+// Marks every pending quad that opaque quads after it in the batch cover wholly. An opaque quad
+// replaces what is under it, and a pixel of a quad lies inside the quads that cover it under
+// the rasteriser's fill rule, so leaving such a quad out changes no pixel. The walk goes from
+// the last quad back, filing each opaque quad that stays, so a look-up sees only later ones.
+void DisplayManager::hideCovered()
+{
+    opaqueQuads.reset(static_cast<float>(horizontalPixels), static_cast<float>(verticalPixels), cellWidth(),
+                      cellHeight());
+    for (auto quad = pending.rbegin(); quad != pending.rend(); ++quad)
+    {
+        if (opaqueQuads.covers(quad->area))
+        {
+            quad->hidden = true;
+            ++culledQuads;
+        }
+        else if (quad->opaque)
+            opaqueQuads.add(quad->area);
+    }
 }
 
 // Draws everything pending in one call; the font texture is fetched now, after every glyph
@@ -255,8 +302,27 @@ void DisplayManager::flush()
 {
     if (pending.empty() || !window)
         return;
-    const sf::RenderStates states(&font.getTexture(characterSize()));
-    window->draw(pending.data(), pending.size(), sf::Triangles, states);
-    ++drawCalls;
+    if (culling)
+        hideCovered();
+    vertices.clear();
+    for (const Quad& quad : pending)
+    {
+        if (quad.hidden)
+            continue;
+        const OcclusionGrid::Rect& area = quad.area;
+        const OcclusionGrid::Rect& texels = quad.texels;
+        // Two triangles with the diagonal the text's own quad has
+        const sf::Vertex topLeft(sf::Vector2f(area.left, area.top), quad.color, sf::Vector2f(texels.left, texels.top));
+        const sf::Vertex topRight(sf::Vector2f(area.right, area.top), quad.color,
+                                  sf::Vector2f(texels.right, texels.top));
+        const sf::Vertex bottomLeft(sf::Vector2f(area.left, area.bottom), quad.color,
+                                    sf::Vector2f(texels.left, texels.bottom));
+        const sf::Vertex bottomRight(sf::Vector2f(area.right, area.bottom), quad.color,
+                                     sf::Vector2f(texels.right, texels.bottom));
+        vertices.insert(vertices.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+    }
     pending.clear();
+    const sf::RenderStates states(&font.getTexture(characterSize()));
+    window->draw(vertices.data(), vertices.size(), sf::Triangles, states);
+    ++drawCalls;
 }

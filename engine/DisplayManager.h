@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Box.h"
+#include "Color.h"
+#include "Justification.h"
 #include "Manager.h"
+#include "OcclusionGrid.h"
 #include "Vector.h"
 
 #include <SFML/Graphics.hpp>
@@ -9,28 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-/// The engine's colours; Undefined is never drawn, and values beyond the table draw as White.
-enum class Color : int
-{
-    Undefined = -1,
-    Black = 0,
-    Red,
-    Green,
-    Yellow,
-    Blue,
-    Magenta,
-    Cyan,
-    White,
-};
-
-/// Placement of a string relative to its position.
-enum class Justification : int
-{
-    Left = 0,
-    Center,
-    Right,
-};
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
 /// Drawing is collected in call order and sent to the window in one batch when the frame is
@@ -69,13 +50,33 @@ public:
     sf::RenderWindow* getWindow();
     /// Draw calls sent to the window since start-up, one per batch: for measuring the batching.
     long long getDrawCalls() const { return drawCalls; }
+    /// Whether a batch leaves out, before it goes to the window, each quad that a later opaque
+    /// quad of the same batch wholly covers (the pixels are the same either way). On at start.
+    void setCulling(bool on) { culling = on; }
+    bool getCulling() const { return culling; }
+    /// Quads left out that way since start-up: for measuring the culling.
+    long long getCulledQuads() const { return culledQuads; }
 
 private:
     DisplayManager();
 
+    // A queued rectangle: where it lands, the texels it spans, its colour, and whether it
+    // replaces everything under it (a flat quad in a colour of full alpha)
+    struct Quad
+    {
+        OcclusionGrid::Rect area;
+        OcclusionGrid::Rect texels;
+        sf::Color color;
+        bool opaque = false;
+        bool hidden = false;
+    };
+
     unsigned int characterSize() const;
     const sf::Glyph* glyphFor(char ch);
-    void appendQuad(sf::FloatRect area, sf::Color color);
+    void addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color);
+    void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
+    void queue(const Quad& quad);
+    void hideCovered();
     void flush();
 
     sf::Font font;
@@ -86,10 +87,16 @@ private:
     int horizontal;
     int vertical;
 
-    // Triangles waiting to be drawn, in call order, all textured from the font's texture
-    std::vector<sf::Vertex> pending;
+    // Quads waiting to be drawn, in call order, all textured from the font's texture
+    std::vector<Quad> pending;
+    // The triangles of a batch as they go to the window, kept to reuse their memory
+    std::vector<sf::Vertex> vertices;
+    // The opaque quads of the batch being culled, later ones first
+    OcclusionGrid opaqueQuads;
+    bool culling = true;
     // Each byte's glyph, looked up once: a glyph keeps its place in the font texture
     std::array<sf::Glyph, 256> glyphs;
     std::array<signed char, 256> glyphState{};
     long long drawCalls = 0;
+    long long culledQuads = 0;
 };

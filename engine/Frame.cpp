@@ -1,5 +1,7 @@
 #include "Frame.h"
 
+#include "DisplayManager.h"
+
 #include <utility>
 
 Frame::Frame(int initWidth, int initHeight, std::string initText)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DisplayManager.h"
+#include "Color.h"
 #include "Manager.h"
 #include "Music.h"
 #include "Sound.h"

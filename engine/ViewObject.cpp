@@ -1,5 +1,6 @@
 #include "ViewObject.h"
 
+#include "DisplayManager.h"
 #include "EventView.h"
 #include "WorldManager.h"
 #include "eventTypes.h"

@@ -13,9 +13,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -99,10 +104,12 @@ template <typename Painter> int inkOfPrintableCharacters(Painter& painter)
 }
 
 // Where two images differ, as a short readable list
-std::string differences(const sf::Image& expected, const sf::Image& actual, int* count)
+std::string differences(const sf::Image& expected, const sf::Image& actual, int* count, int* level = nullptr)
 {
     std::ostringstream list;
     *count = 0;
+    if (level != nullptr)
+        *level = 0;
     for (unsigned y = 0; y < expected.getSize().y; ++y)
         for (unsigned x = 0; x < expected.getSize().x; ++x)
         {
@@ -110,11 +117,126 @@ std::string differences(const sf::Image& expected, const sf::Image& actual, int*
             const sf::Color a = actual.getPixel(x, y);
             if (e == a)
                 continue;
+            if (level != nullptr)
+                *level = std::max({*level, std::abs(e.r - a.r), std::abs(e.g - a.g), std::abs(e.b - a.b)});
             if (++*count <= 10)
                 list << " (" << x << "," << y << "): " << int(e.r) << "," << int(e.g) << "," << int(e.b) << " vs "
                      << int(a.r) << "," << int(a.g) << "," << int(a.b) << ";";
         }
     return list.str();
+}
+
+// One object of a random scene: a picture of a few frames at a fractional place
+struct SceneObject
+{
+    Vector position;
+    int width;
+    int height;
+    std::vector<std::string> frames;
+    Color color;
+};
+
+// A random scene: objects of every colour, partly off the window and overlapping, drawn in four
+// passes with their animations advancing between passes, plus strings and outlines; `layers`
+// more full screens of characters make the batch go out early when large
+struct Scene
+{
+    Vector viewCorner;
+    std::vector<SceneObject> objects;
+    int layers = 0;
+    unsigned seed = 0;
+};
+
+Scene randomScene(unsigned seed, int layers)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto between = [&](float low, float high) { return low + (high - low) * unit(random); };
+    const auto count = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Printable bytes, spaces among them, and a few beyond ASCII
+    const auto character = [&]() -> char
+    {
+        const int pick = count(0, 99);
+        if (pick < 15)
+            return ' ';
+        if (pick < 18)
+            return static_cast<char>(count(128, 255));
+        return static_cast<char>(count(33, 126));
+    };
+    Scene scene;
+    scene.seed = seed;
+    scene.layers = layers;
+    // Whole, half and arbitrary fractional view corners
+    const int cornerKind = count(0, 2);
+    scene.viewCorner = cornerKind == 0 ? Vector(static_cast<float>(count(-2, 3)), static_cast<float>(count(-1, 2)))
+                       : cornerKind == 1
+                           ? Vector(static_cast<float>(count(-4, 6)) / 2, static_cast<float>(count(-2, 4)) / 4)
+                           : Vector(between(-3, 3), between(-2, 2));
+    const int objects = count(20, 60);
+    for (int i = 0; i < objects; ++i)
+    {
+        SceneObject object;
+        object.width = count(1, 8);
+        object.height = count(1, 4);
+        const bool whole = count(0, 2) == 0;
+        object.position = whole ? Vector(static_cast<float>(count(-4, 84)), static_cast<float>(count(-2, 26)))
+                                : Vector(between(-4, 84), between(-2, 26));
+        const int frames = count(1, 3);
+        for (int f = 0; f < frames; ++f)
+        {
+            std::string text;
+            for (int c = 0; c < object.width * object.height; ++c)
+                text += character();
+            object.frames.push_back(text);
+        }
+        object.color = ALL_COLORS[count(0, 9)];
+        scene.objects.push_back(object);
+    }
+    return scene;
+}
+
+// Draws the scene through either painter as the world would: four passes over the objects, each
+// drawing its current frame centred on its position and then advancing its animation; then the
+// strings and outlines of a display, and the extra full-screen layers
+template <typename Painter> void paintRandomScene(Painter& painter, const Scene& scene)
+{
+    std::vector<std::size_t> frameOf(scene.objects.size(), 0);
+    for (int pass = 0; pass < 4; ++pass)
+        for (std::size_t i = 0; i < scene.objects.size(); ++i)
+        {
+            const SceneObject& object = scene.objects[i];
+            const std::string& text = object.frames[frameOf[i]];
+            for (int y = 0; y < object.height; ++y)
+                for (int x = 0; x < object.width; ++x)
+                    painter.drawCharacter(Vector(object.position.getX() + static_cast<float>(x - object.width / 2),
+                                                 object.position.getY() + static_cast<float>(y - object.height / 2)),
+                                          text[static_cast<std::size_t>(y * object.width + x)], object.color);
+            frameOf[i] = (frameOf[i] + 1) % object.frames.size();
+        }
+    std::mt19937 random(scene.seed + 1);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    for (int i = 0; i < 4; ++i)
+    {
+        const Vector at(-2 + 86 * unit(random), -1 + 26 * unit(random));
+        painter.drawString(at, "score 0123", static_cast<Justification>(i % 3), ALL_COLORS[1 + i * 2]);
+        painter.drawOutline(Box(at, 1 + 10 * unit(random), 2 * unit(random)), ALL_COLORS[(i * 3) % 10]);
+    }
+    for (int layer = 0; layer < scene.layers; ++layer)
+        for (int row = 0; row < 24; ++row)
+            for (int column = 0; column < 80; ++column)
+                painter.drawCharacter(scene.viewCorner + Vector(static_cast<float>(column), static_cast<float>(row)),
+                                      static_cast<char>('!' + (layer * 7 + row * 3 + column) % 90),
+                                      ALL_COLORS[(layer + row + column) % 10]);
+}
+
+// Bytes of memory this process holds now
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 // A window that is open and black at the start of every test, in an empty one-screen world
@@ -290,6 +412,140 @@ TEST_F(DisplayManagerWindow, AFullScreenFourTimesOverGoesOutInOneDrawCall)
     EXPECT_EQ(display().getDrawCalls(), before) << "drawing waits for the frame to be shown";
     display().swapBuffers();
     EXPECT_EQ(display().getDrawCalls() - before, 1);
+}
+
+TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCulling)
+{
+    // Smoothed glyph edges may differ by a few levels: with software GL (llvmpipe) the same glyph
+    // quad samples the font a hair apart depending on where its corners' arbitrary fractions are
+    // rounded (the batch adds the cell's place on the processor, the driver moves each text
+    // there) and on what else the same draw call holds. Coverage never differs: every differing
+    // pixel is partly lit, and culling moves at most a few such pixels by one level.
+    constexpr int MAX_EDGE_PIXELS = 300;
+    constexpr int MAX_EDGE_LEVELS = 8;
+    constexpr int MAX_CULLING_PIXELS = 32;
+    CellByCellPainter reference;
+    const bool culling = display().getCulling();
+    const long long culledBefore = display().getCulledQuads();
+    for (unsigned seed = 1; seed <= 24; ++seed)
+    {
+        // The last scene is large enough that the batch goes out early
+        const Scene scene = randomScene(seed, seed == 24 ? 36 : 0);
+        SCOPED_TRACE(testing::Message() << "scene " << seed << ", view corner " << scene.viewCorner.getX() << ","
+                                        << scene.viewCorner.getY());
+        setViewCorner(scene.viewCorner);
+        clearWindow();
+        paintRandomScene(reference, scene);
+        const sf::Image expected = captureWindow();
+
+        sf::Image batched[2];
+        for (const bool cull : {false, true})
+        {
+            display().setCulling(cull);
+            clearWindow();
+            const long long drawCalls = display().getDrawCalls();
+            paintRandomScene(display(), scene);
+            batched[cull ? 1 : 0] = captureWindow();
+            EXPECT_EQ(display().getDrawCalls() - drawCalls, scene.layers > 0 ? 2 : 1);
+        }
+        const auto partlyLit = [](sf::Color c)
+        { return (c.r > 0 && c.r < 255) || (c.g > 0 && c.g < 255) || (c.b > 0 && c.b < 255); };
+        const auto solidDifferences = [&](const sf::Image& first, const sf::Image& second)
+        {
+            int solid = 0;
+            for (unsigned y = 0; y < first.getSize().y; ++y)
+                for (unsigned x = 0; x < first.getSize().x; ++x)
+                {
+                    const sf::Color a = first.getPixel(x, y);
+                    const sf::Color b = second.getPixel(x, y);
+                    if (a != b && !partlyLit(a) && !partlyLit(b))
+                        ++solid;
+                }
+            return solid;
+        };
+        int count = 0;
+        int level = 0;
+        std::string where = differences(batched[0], batched[1], &count, &level);
+        EXPECT_LE(count, MAX_CULLING_PIXELS) << "culling changed pixels:" << where;
+        EXPECT_LE(level, 1) << where;
+        EXPECT_EQ(solidDifferences(batched[0], batched[1]), 0) << "culling changed coverage:" << where;
+
+        for (int cull = 0; cull < 2; ++cull)
+        {
+            where = differences(expected, batched[cull], &count, &level);
+            EXPECT_LE(count, MAX_EDGE_PIXELS) << where;
+            EXPECT_LE(level, MAX_EDGE_LEVELS) << where;
+            EXPECT_EQ(solidDifferences(expected, batched[cull]), 0) << "not a smoothed glyph edge:" << where;
+        }
+    }
+    display().setCulling(culling);
+    EXPECT_GT(display().getCulledQuads() - culledBefore, 0) << "the scenes hide quads under later cells";
+}
+
+TEST_F(DisplayManagerWindow, CharactersOffTheWindowQueueNothing)
+{
+    // Beyond every edge, at whole and fractional cells, also with the view moved: neither the
+    // cell nor the glyph reaches the window
+    const struct
+    {
+        Vector viewCorner;
+        Vector cell;
+    } cases[] = {
+        {Vector(0, 0), Vector(-3, 5)},  {Vector(0, 0), Vector(86, 5)},        {Vector(0, 0), Vector(40, -2)},
+        {Vector(0, 0), Vector(40, 25)}, {Vector(0, 0), Vector(-2.9f, -1.7f)}, {Vector(0, 0), Vector(88.5f, 26.25f)},
+        {Vector(10, 5), Vector(7, 10)}, {Vector(10, 5), Vector(50, 30)},
+    };
+    const long before = residentBytes();
+    const long long drawCalls = display().getDrawCalls();
+    for (const auto& c : cases)
+    {
+        setViewCorner(c.viewCorner);
+        for (int i = 0; i < 125000; ++i)
+            ASSERT_EQ(display().drawCharacter(c.cell, 'M', Color::White), 0);
+    }
+    const long grown = residentBytes() - before;
+    EXPECT_LT(grown, 16L << 20) << "a million characters off the window held " << (grown >> 20) << " MiB";
+    EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing went out early";
+    EXPECT_EQ(litPixels(captureWindow(), sf::IntRect(0, 0, 1024, 768)), 0);
+    EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing was queued";
+}
+
+TEST_F(DisplayManagerWindow, OutlineOfAnEmptyBoxDrawsWhatTheShapeDraws)
+{
+    // A box without width is a bar two pixels wide down its left side, one without height a bar
+    // two pixels high along its top, a point nothing at all
+    const struct
+    {
+        Box box;
+        int lit;
+    } cases[] = {
+        {Box(Vector(10, 5), 0, 2), 2 * 64},
+        {Box(Vector(10, 5), 4, 0), 2 * 48},
+        {Box(Vector(10, 5), 0, 0), 0},
+        {Box(Vector(10.5f, 5.25f), 0, 1.5f), 2 * 48},
+        {Box(Vector(20.25f, 7.5f), 2.5f, 0), 2 * 30},
+        {Box(Vector(0, 0), 0, 3), 1 * 96},
+        {Box(Vector(30, 10), 0, -2), 2 * 64},
+        {Box(Vector(30, 10), -3, 0), 2 * 36},
+    };
+    CellByCellPainter reference;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.box.getCorner().getX() << "," << c.box.getCorner().getY() << " "
+                                        << c.box.getHorizontal() << " x " << c.box.getVertical());
+        clearWindow();
+        EXPECT_EQ(reference.drawOutline(c.box, Color::Yellow), 0);
+        const sf::Image expected = captureWindow();
+        clearWindow();
+        EXPECT_EQ(display().drawOutline(c.box, Color::Yellow), 0);
+        const sf::Image actual = captureWindow();
+        EXPECT_EQ(pixelsOf(expected, sf::IntRect(0, 0, 1024, 768), sf::Color::Yellow), c.lit);
+        EXPECT_EQ(litPixels(actual, sf::IntRect(0, 0, 1024, 768)), c.lit);
+        int count = 0;
+        int level = 0;
+        const std::string where = differences(expected, actual, &count, &level);
+        EXPECT_EQ(count, 0) << where;
+    }
 }
 
 TEST_F(DisplayManagerWindow, ResultsFollowTheColour)

@@ -3,49 +3,79 @@
 #include "GameStart.h"
 #include "ResourceManager.h"
 
+#include <vector>
+
+namespace
+{
+// The game's resource table, in loading order
+const std::vector<ResourceRow> RESOURCE_TABLE = {
+    {ResourceKind::Sprite, "Enemy", "sprites/enemy-spr.txt"},
+    {ResourceKind::Sprite, "Wall", "sprites/wall-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-50", "sprites/wall-h-50-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-25", "sprites/wall-v-25-spr.txt"},
+    {ResourceKind::Sprite, "player", "sprites/ship-spr.txt"},
+    {ResourceKind::Sprite, "Coord", "sprites/coord-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-20", "sprites/wall-v-20-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-15", "sprites/wall-v-15-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-30", "sprites/wall-h-30-spr.txt"},
+    {ResourceKind::Sprite, "Wall-H-34", "sprites/wall-h-34-spr.txt"},
+    {ResourceKind::Sprite, "Wall-V-10", "sprites/wall-v-10-spr.txt"},
+    {ResourceKind::Sprite, "Door", "sprites/door-spr.txt"},
+    {ResourceKind::Sprite, "Button", "sprites/button-spr.txt"},
+    {ResourceKind::Sprite, "Bullet1", "sprites/bullet1-spr.txt"},
+    {ResourceKind::Sprite, "Bullet2", "sprites/bullet2-spr.txt"},
+    {ResourceKind::Sprite, "Bullet3", "sprites/bullet3-spr.txt"},
+    {ResourceKind::Sprite, "Boss", "sprites/boss-spr.txt"},
+    {ResourceKind::Sprite, "Melee", "sprites/ship-melee-spr.txt"},
+    {ResourceKind::Sprite, "GameStart", "sprites/gamestart-spr.txt"},
+    {ResourceKind::Sprite, "Instructions", "sprites/gameinstructions-spr.txt"},
+    {ResourceKind::Sprite, "GameOver", "sprites/gameover-spr.txt"},
+    {ResourceKind::Sprite, "GameWon", "sprites/gamewon-spr.txt"},
+    {ResourceKind::Music, "Dungeon", "sounds/dungeon.wav"},
+    {ResourceKind::Sound, "Sword", "sounds/sword.wav"},
+    {ResourceKind::Sound, "Spell", "sounds/magic-spell.wav"},
+    {ResourceKind::Sound, "BM1", "sounds/boss-magic-1.wav"},
+    {ResourceKind::Sound, "BM2", "sounds/boss-magic-2.wav"},
+    {ResourceKind::Sound, "PlayerDeath", "sounds/player-death.wav"},
+    {ResourceKind::Sound, "EnemyDeath", "sounds/enemy-death.wav"},
+    {ResourceKind::Sound, "BM3", "sounds/boss-magic-3.flac"},
+    {ResourceKind::Sound, "DoorOpen", "sounds/door-open.wav"},
+    {ResourceKind::Sound, "ButtonPress", "sounds/button-press.wav"},
+    {ResourceKind::Sound, "PowerUp", "sounds/powerup.wav"},
+    {ResourceKind::Sprite, "P-UP-R", "sprites/power-up-recharge-spr.txt"},
+    {ResourceKind::Sound, "Spawn", "sounds/spawn.wav"},
+    {ResourceKind::Sound, "Damage", "sounds/damage.wav"},
+    {ResourceKind::Sprite, "Gnat", "sprites/gnat-spr.txt"},
+    {ResourceKind::Sprite, "P-UP-H", "sprites/power-up-heal-spr.txt"},
+    {ResourceKind::Sprite, "Mosquito", "sprites/mosquito-spr.txt"},
+};
+} // namespace
+
+const std::vector<ResourceRow>& resourceTable()
+{
+    return RESOURCE_TABLE;
+}
+
 void loadResources()
 {
-    // Each row of the game's resource table, in order; a missing file leaves its label absent
+    // One load per row, in order. An unreadable sound or music leaves its label absent; a missing
+    // sprite file still registers its label, as an empty sprite
     ResourceManager& resources = ResourceManager::getInstance();
-    resources.loadSprite("sprites/enemy-spr.txt", "Enemy");
-    resources.loadSprite("sprites/wall-spr.txt", "Wall");
-    resources.loadSprite("sprites/wall-h-50-spr.txt", "Wall-H-50");
-    resources.loadSprite("sprites/wall-v-25-spr.txt", "Wall-V-25");
-    resources.loadSprite("sprites/ship-spr.txt", "player");
-    resources.loadSprite("sprites/coord-spr.txt", "Coord");
-    resources.loadSprite("sprites/wall-v-20-spr.txt", "Wall-V-20");
-    resources.loadSprite("sprites/wall-v-15-spr.txt", "Wall-V-15");
-    resources.loadSprite("sprites/wall-h-30-spr.txt", "Wall-H-30");
-    resources.loadSprite("sprites/wall-h-34-spr.txt", "Wall-H-34");
-    resources.loadSprite("sprites/wall-v-10-spr.txt", "Wall-V-10");
-    resources.loadSprite("sprites/door-spr.txt", "Door");
-    resources.loadSprite("sprites/button-spr.txt", "Button");
-    resources.loadSprite("sprites/bullet1-spr.txt", "Bullet1");
-    resources.loadSprite("sprites/bullet2-spr.txt", "Bullet2");
-    resources.loadSprite("sprites/bullet3-spr.txt", "Bullet3");
-    resources.loadSprite("sprites/boss-spr.txt", "Boss");
-    resources.loadSprite("sprites/ship-melee-spr.txt", "Melee");
-    resources.loadSprite("sprites/gamestart-spr.txt", "GameStart");
-    resources.loadSprite("sprites/gameinstructions-spr.txt", "Instructions");
-    resources.loadSprite("sprites/gameover-spr.txt", "GameOver");
-    resources.loadSprite("sprites/gamewon-spr.txt", "GameWon");
-    resources.loadMusic("sounds/dungeon.wav", "Dungeon");
-    resources.loadSound("sounds/sword.wav", "Sword");
-    resources.loadSound("sounds/magic-spell.wav", "Spell");
-    resources.loadSound("sounds/boss-magic-1.wav", "BM1");
-    resources.loadSound("sounds/boss-magic-2.wav", "BM2");
-    resources.loadSound("sounds/player-death.wav", "PlayerDeath");
-    resources.loadSound("sounds/enemy-death.wav", "EnemyDeath");
-    resources.loadSound("sounds/boss-magic-3.flac", "BM3");
-    resources.loadSound("sounds/door-open.wav", "DoorOpen");
-    resources.loadSound("sounds/button-press.wav", "ButtonPress");
-    resources.loadSound("sounds/powerup.wav", "PowerUp");
-    resources.loadSprite("sprites/power-up-recharge-spr.txt", "P-UP-R");
-    resources.loadSound("sounds/spawn.wav", "Spawn");
-    resources.loadSound("sounds/damage.wav", "Damage");
-    resources.loadSprite("sprites/gnat-spr.txt", "Gnat");
-    resources.loadSprite("sprites/power-up-heal-spr.txt", "P-UP-H");
-    resources.loadSprite("sprites/mosquito-spr.txt", "Mosquito");
+    for (const ResourceRow& row : RESOURCE_TABLE)
+    {
+        switch (row.kind)
+        {
+        case ResourceKind::Sprite:
+            resources.loadSprite(row.file, row.label);
+            break;
+        case ResourceKind::Sound:
+            resources.loadSound(row.file, row.label);
+            break;
+        case ResourceKind::Music:
+            resources.loadMusic(row.file, row.label);
+            break;
+        }
+    }
 }
 
 void populateWorld()

@@ -2,6 +2,7 @@
 #include "GameManager.h"
 #include "GameSetup.h"
 #include "LogManager.h"
+#include "reportMissingData.h"
 
 #include <X11/Xlib.h>
 #include <csignal>
@@ -36,6 +37,8 @@ int main()
     std::signal(SIGINT, stopOnSignal);
     std::signal(SIGTERM, stopOnSignal);
 
+    // Data missing from the working folder is named on standard error; the game then runs without it
+    reportMissingData(stderr);
     GameManager::getInstance().startUp();
     vp::LogManager::getInstance().setFlush(true);
     loadResources();

@@ -21,3 +21,10 @@ test: setup
 
 bench: setup
 	@scripts/bench.sh
+
+# `make package` builds the game's Debian package, build-package/vesperine_<version>_<arch>.deb
+.PHONY: package
+package: setup
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build build-package -j $(JOBS) --target vesperine
+	@cd build-package && cpack

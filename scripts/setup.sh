@@ -12,6 +12,9 @@ packages=(
     fonts-inconsolata
     clang clang-format libclang-rt-14-dev valgrind
 )
+# The installed game: the desktop files' validators, CPack's Debian tools, and xwd for the
+# installed game's check
+packages+=(desktop-file-utils appstream dpkg-dev file x11-apps)
 
 missing=()
 for package in "${packages[@]}"; do

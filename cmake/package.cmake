@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vesperine)
 set(CPACK_PACKAGE_VENDOR "The Vesperine developers")
-set(CPACK_PACKAGE_CONTACT "The Vesperine developers <vesperine@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "The Vesperine developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dungeon action game drawn in coloured text characters")
 set(CPACK_PACKAGE_DESCRIPTION "A single-player action game in a desktop window, drawn as coloured text
 characters. The hero walks a dungeon of rooms and corridors, fights enemies with

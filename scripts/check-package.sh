@@ -13,8 +13,8 @@ export DEBIAN_FRONTEND=noninteractive
 echo "== make package"
 make package
 package="$(ls build-package/vesperine_*.deb)"
-dpkg-deb --info "$package" | sed -n '/Package:/,$p'
-dpkg-deb --contents "$package" | awk '{ print $6, $7, $8 }'
+dpkg-deb --info "$package" | grep -E '^ (Package|Version|Architecture|Section|Depends):'
+dpkg-deb --contents "$package" | awk '{ print $6 }' | grep -v '/$'
 
 echo "== apt-get install ./$package"
 apt-get install -y -qq "./$package" >/dev/null

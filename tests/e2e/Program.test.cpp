@@ -2,6 +2,7 @@
 // server, driven by real key presses, judged by screenshots, its log, its audio output and its exit status.
 #include "Desktop.h"
 #include "ProgramRun.h"
+#include "ReadmeShots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,22 @@ double meanXOfWhiteOnlyIn(const Screenshot& shot, const Screenshot& other, int l
     return count == 0 ? -1.0 : sumOfX / count;
 }
 
+// Keeps the picture for the README's screenshots when they are being made (scripts/screenshots.sh)
+void keep(const Screenshot& shot, const std::string& name)
+{
+    sf::Image picture;
+    picture.create(static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+        {
+            const std::uint32_t rgb = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            picture.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                             sf::Color(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                       static_cast<std::uint8_t>(rgb)));
+        }
+    EXPECT_TRUE(keepForReadme(picture, name)) << name;
+}
+
 class ProgramWindow : public ::testing::Test
 {
 protected:
@@ -248,6 +265,8 @@ TEST_F(ProgramWindow, IShowsTheInstructionsAndBTheTitleAgain)
     EXPECT_GT(pixelsDiffering(titles.front(), instructions), SCREEN_CHANGE);
     EXPECT_LT(nearestTitle(titleAgain), FLICKER) << "pixels differing from the closest title picture";
     EXPECT_EQ(quitWithQ(), 0);
+    keep(titles.front(), "title");
+    keep(instructions, "instructions");
 }
 
 TEST_F(ProgramWindow, QFromTheStartScreenEndsWithStatusZeroAStepLogAndAudibleMusic)
@@ -293,6 +312,7 @@ TEST_F(ProgramWindow, PStartsALevelWithTheHudAndHeldKeysWalkTheHeroAndScrollTheV
     std::this_thread::sleep_for(500ms);
     const Screenshot standing = desktop.capture(window);
     EXPECT_LT(pixelsDiffering(standing, level), SCREEN_CHANGE);
+    keep(standing, "level");
 
     // The hero starts in the corridor along the world's right edge, where the view cannot scroll
     // sideways and shows the corridor in its last ten columns: A walks it left to the corridor's wall

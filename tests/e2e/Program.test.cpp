@@ -357,6 +357,41 @@ TEST_F(ProgramWindow, TermSignalEndsTheProgramWithStatusZeroAndACompleteLog)
     EXPECT_EQ(log.substr(log.size() - lastLine.size()), lastLine) << "flushed up to the last step";
 }
 
+TEST_F(ProgramWindow, StartedWithoutItsDataItNamesEachMissingPieceAndRunsAsBefore)
+{
+    for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
+        run.removeData(name);
+    ASSERT_TRUE(desktop.connected()) << "no X server";
+    const std::vector<unsigned long> before = desktop.windowsTitled(TITLE);
+    ASSERT_TRUE(run.start());
+    // Nothing to draw, so the window stays black: wait for the window alone, then quit as always
+    window = desktop.waitForWindow(TITLE, before, WINDOW_TIMEOUT);
+    ASSERT_NE(window, 0UL) << "no window; stderr: " << run.read("stderr.txt");
+    ASSERT_TRUE(desktop.focus(window, WINDOW_TIMEOUT));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(litPixels(desktop.capture(window)), 0);
+    ASSERT_EQ(quitWithQ(), 0);
+
+    // The program's own lines on standard error, among the libraries' complaints
+    std::vector<std::string> ours;
+    for (const std::string& line : linesOf(run.read("stderr.txt")))
+        if (line.rfind("vesperine: ", 0) == 0)
+            ours.push_back(line);
+    const std::string missing[] = {"the folder sprites/", "the folder sounds/", "the font file vp-font.ttf"};
+    ASSERT_EQ(ours.size(), 3U);
+    for (std::size_t i = 0; i < ours.size(); ++i)
+    {
+        EXPECT_EQ(ours[i].rfind("vesperine: " + missing[i] + " is missing in " + run.folder() + "; ", 0), 0U)
+            << ours[i];
+        EXPECT_NE(ours[i].find("launcher \"vesperine\""), std::string::npos) << ours[i];
+    }
+    // The log is as in any run: the start line, then one line per step
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines.front(), "in run");
+    EXPECT_EQ(countLines(lines, "In loop"), static_cast<int>(lines.size()) - 1);
+}
+
 TEST_F(ProgramWindow, WithoutADisplayItSaysSoOnOneLineAndExitsAtOnce)
 {
     ASSERT_TRUE(run.start(false));

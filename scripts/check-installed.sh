@@ -29,7 +29,8 @@ pid=$!
 window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Vesperine$' | head -n 1)" || true
 [ -n "$window" ] || fail "no window titled Vesperine"
 size="" lit=0 yellow=0
-for _ in $(seq 50); do
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
     pixels="$(xwd -silent -id "$window" 2>/dev/null | "$here/window-pixels.pl" ffff00 2>/dev/null || true)"
     read -r size _ lit _ yellow <<<"${pixels:-none lit 0 ffff00 0}" || true
     [ "$yellow" -gt 10000 ] && break
@@ -39,8 +40,13 @@ echo "check-installed: window $size, $lit pixels lit, $yellow of them the title'
 [ "$size" = 1024x768 ] || fail "the window is $size, not 1024x768"
 [ "$yellow" -gt 10000 ] || fail "no title picture in the window"
 
-# After a look at the title, Q, held for a few steps through the X server's test extension, ends the game
-sleep 1
+# After ten steps on the title (the log is flushed every step), Q, held for a few steps through the
+# X server's test extension, ends the game
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    [ "$(grep -c '^In loop$' "$state/vesperine.log" 2>/dev/null || true)" -ge 10 ] && break
+    sleep 0.1
+done
 xdotool windowfocus --sync "$window"
 xdotool keydown q
 sleep 0.3

@@ -24,6 +24,13 @@ set_target_properties(vp_engine PROPERTIES EXPORT_NAME engine)
 set_property(TARGET vp_engine PROPERTY INTERFACE_INCLUDE_DIRECTORIES
     "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/engine>" "$<INSTALL_INTERFACE:${VP_INSTALL_INCLUDEDIR}>")
 
+# Install rules only for this project's own build: a project that builds it as a subdirectory
+# installs its own things
+option(VP_INSTALL "Add the install rules of the game and the engine" ${PROJECT_IS_TOP_LEVEL})
+if(NOT VP_INSTALL)
+    return()
+endif()
+
 # The game
 install(TARGETS vesperine RUNTIME DESTINATION ${VP_INSTALL_PROGRAMDIR} COMPONENT game)
 install(DIRECTORY sprites/ DESTINATION ${VP_INSTALL_DATADIR}/sprites COMPONENT game FILES_MATCHING PATTERN "*-spr.txt")

@@ -1,6 +1,10 @@
 # The Debian package of the game (the install's game component only), made by `make package`:
 # build-package/vesperine_<version>_<architecture>.deb. Its library dependencies are read from
 # the program by dpkg-shlibdeps; the font comes from Debian's fonts-inconsolata.
+if(NOT VP_INSTALL)
+    return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vesperine)
 set(CPACK_PACKAGE_VENDOR "The Vesperine developers")

@@ -12,6 +12,7 @@ set(VP_INSTALL_DATADIR "share/games/vesperine" CACHE STRING "Where the sprites a
 set(VP_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/vesperine")
 set(VP_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Vesperine")
 set(VP_APP_ID "io.github.vesperine.Vesperine" CACHE STRING "The game's desktop and AppStream identifier")
+set(VP_DEVELOPER_ID "io.github.vesperine" CACHE STRING "The developers' AppStream identifier")
 set(VP_HOMEPAGE "https://github.com/vesperine/vesperine" CACHE STRING "The project's home page")
 set(VP_SCREENSHOT_URL "https://raw.githubusercontent.com/vesperine/vesperine/main/docs"
     CACHE STRING "Where the published screenshots of docs/ are found")

@@ -25,3 +25,11 @@ test:
 bench:
 	@scripts/setup.sh bench
 	@scripts/bench.sh
+
+# `make package` builds the game's Debian package, build-package/vesperine_<version>_<arch>.deb
+.PHONY: package
+package:
+	@scripts/setup.sh package
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build build-package -j $(JOBS) --target vesperine
+	@cd build-package && cpack

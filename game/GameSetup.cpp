@@ -6,7 +6,8 @@
 
 void loadResources()
 {
-    // Each row of the table, in order; a missing file leaves its label absent and loading goes on
+    // One load per row, in order. An unreadable sound or music leaves its label absent; a missing
+    // sprite file still registers its label, as an empty sprite
     ResourceManager& resources = ResourceManager::getInstance();
     for (const ResourceRow& row : RESOURCE_TABLE)
     {

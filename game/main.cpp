@@ -2,6 +2,7 @@
 #include "GameManager.h"
 #include "GameSetup.h"
 #include "LogManager.h"
+#include "reportMissingData.h"
 
 #include <X11/Xlib.h>
 #include <csignal>
@@ -48,6 +49,8 @@ int main()
         return 1;
     }
 
+    // Data missing from the working folder is named on standard error; the game then runs without it
+    reportMissingData(stderr);
     GameManager::getInstance().startUp();
     XCloseDisplay(probe);
     vp::LogManager::getInstance().setFlush(true);

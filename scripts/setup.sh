@@ -4,6 +4,7 @@
 #
 #   scripts/setup.sh          what building and playing the game needs (make run)
 #   scripts/setup.sh bench    that, and what the benchmarks add (make bench)
+#   scripts/setup.sh package  that, and what building the Debian package adds (make package)
 #   scripts/setup.sh test     that, and what the tests add (make test)
 #
 # Works on Debian 12 (bookworm), 13 (trixie) and testing: every name below exists on all three and
@@ -14,9 +15,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 level="${1:-game}"
 case "$level" in
-game | bench | test) ;;
+game | bench | package | test) ;;
 *)
-    echo "usage: $0 [game|bench|test]" >&2
+    echo "usage: $0 [game|bench|package|test]" >&2
     exit 2
     ;;
 esac
@@ -40,7 +41,15 @@ bench_packages=(
     "xvfb|a virtual X server for the benchmarks and tests that open a window, where there is no display"
     "xauth|xvfb-run needs it to let programs connect to the virtual X server"
 )
+package_packages=(
+    "dpkg-dev|dpkg-shlibdeps, which finds the Debian package's library dependencies"
+    "file|CPack tells the program's binary from its data with it"
+)
 test_packages=(
+    "desktop-file-utils|desktop-file-validate checks the installed desktop entry"
+    "appstream|appstreamcli checks the installed AppStream metadata"
+    "x11-apps|xwd: the installed game's check reads the window's pixels with it"
+    "xdotool|the installed game's check finds its window and presses Q in it"
     "libgtest-dev|GoogleTest, which the tests are written in"
     "libxtst-dev|the X test extension: the tests press keys and move the mouse as a person would"
     "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"
@@ -74,8 +83,11 @@ update_lists() {
 }
 
 wanted=("${game_packages[@]}")
-if [ "$level" != game ]; then
+if [ "$level" = bench ] || [ "$level" = test ]; then
     wanted+=("${bench_packages[@]}")
+fi
+if [ "$level" = package ] || [ "$level" = test ]; then
+    wanted+=("${package_packages[@]}")
 fi
 if [ "$level" = test ]; then
     wanted+=("${test_packages[@]}")
@@ -121,6 +133,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     case "$level" in
     game) purpose="the game" ;;
     bench) purpose="the game and its benchmarks" ;;
+    package) purpose="the game and its Debian package" ;;
     test) purpose="the game and its tests" ;;
     esac
     echo "setup: installing for $purpose (apt-get install):"

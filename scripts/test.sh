@@ -68,3 +68,16 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
 gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
     LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L display
+
+# The installed game: its desktop entry and AppStream metadata pass their validators, and,
+# installed into a folder, its launcher starts it from a home folder of its own
+desktop-file-validate build-test/data/*.desktop
+appstreamcli validate --no-net build-test/data/*.metainfo.xml
+install_root="$(mktemp -d)"
+trap 'rm -rf "$corpus" "$install_root"' EXIT
+cmake --install build-test --component game --prefix "$install_root/usr" >/dev/null
+mkdir -p "$install_root/home"
+HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
+
+# The example game on the engine, built against this tree and against the installed engine
+scripts/check-example.sh build-test

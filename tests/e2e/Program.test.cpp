@@ -2,6 +2,7 @@
 // server, driven by real key presses, judged by screenshots, its log, its audio output and its exit status.
 #include "Desktop.h"
 #include "ProgramRun.h"
+#include "ReadmeShots.h"
 #include "XServer.h"
 
 #include <algorithm>
@@ -139,6 +140,22 @@ double meanXOfWhiteOnlyIn(const Screenshot& shot, const Screenshot& other, int l
     return count == 0 ? -1.0 : sumOfX / count;
 }
 
+// Keeps the picture for the README's screenshots when they are being made (scripts/screenshots.sh)
+void keep(const Screenshot& shot, const std::string& name)
+{
+    sf::Image picture;
+    picture.create(static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height));
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+        {
+            const std::uint32_t rgb = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            picture.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                             sf::Color(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                       static_cast<std::uint8_t>(rgb)));
+        }
+    EXPECT_TRUE(keepForReadme(picture, name)) << name;
+}
+
 class ProgramWindow : public ::testing::Test
 {
 protected:
@@ -249,6 +266,8 @@ TEST_F(ProgramWindow, IShowsTheInstructionsAndBTheTitleAgain)
     EXPECT_GT(pixelsDiffering(titles.front(), instructions), SCREEN_CHANGE);
     EXPECT_LT(nearestTitle(titleAgain), FLICKER) << "pixels differing from the closest title picture";
     EXPECT_EQ(quitWithQ(), 0);
+    keep(titles.front(), "title");
+    keep(instructions, "instructions");
 }
 
 TEST_F(ProgramWindow, QFromTheStartScreenEndsWithStatusZeroAStepLogAndAudibleMusic)
@@ -294,6 +313,7 @@ TEST_F(ProgramWindow, PStartsALevelWithTheHudAndHeldKeysWalkTheHeroAndScrollTheV
     std::this_thread::sleep_for(500ms);
     const Screenshot standing = desktop.capture(window);
     EXPECT_LT(pixelsDiffering(standing, level), SCREEN_CHANGE);
+    keep(standing, "level");
 
     // The hero starts in the corridor along the world's right edge, where the view cannot scroll
     // sideways and shows the corridor in its last ten columns: A walks it left to the corridor's wall
@@ -336,6 +356,41 @@ TEST_F(ProgramWindow, TermSignalEndsTheProgramWithStatusZeroAndACompleteLog)
     const std::string lastLine = "In loop\n";
     ASSERT_GE(log.size(), lastLine.size());
     EXPECT_EQ(log.substr(log.size() - lastLine.size()), lastLine) << "flushed up to the last step";
+}
+
+TEST_F(ProgramWindow, StartedWithoutItsDataItNamesEachMissingPieceAndRunsAsBefore)
+{
+    for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
+        run.removeData(name);
+    ASSERT_TRUE(desktop.connected()) << "no X server";
+    const std::vector<unsigned long> before = desktop.windowsTitled(TITLE);
+    ASSERT_TRUE(run.start());
+    // Nothing to draw, so the window stays black: wait for the window alone, then quit as always
+    window = desktop.waitForWindow(TITLE, before, WINDOW_TIMEOUT);
+    ASSERT_NE(window, 0UL) << "no window; stderr: " << run.read("stderr.txt");
+    ASSERT_TRUE(desktop.focus(window, WINDOW_TIMEOUT));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(litPixels(desktop.capture(window)), 0);
+    ASSERT_EQ(quitWithQ(), 0);
+
+    // The program's own lines on standard error, among the libraries' complaints
+    std::vector<std::string> ours;
+    for (const std::string& line : linesOf(run.read("stderr.txt")))
+        if (line.rfind("vesperine: ", 0) == 0)
+            ours.push_back(line);
+    const std::string missing[] = {"the folder sprites/", "the folder sounds/", "the font file vp-font.ttf"};
+    ASSERT_EQ(ours.size(), 3U);
+    for (std::size_t i = 0; i < ours.size(); ++i)
+    {
+        EXPECT_EQ(ours[i].rfind("vesperine: " + missing[i] + " is missing in " + run.folder() + "; ", 0), 0U)
+            << ours[i];
+        EXPECT_NE(ours[i].find("launcher \"vesperine\""), std::string::npos) << ours[i];
+    }
+    // The log is as in any run: the start line, then one line per step
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines.front(), "in run");
+    EXPECT_EQ(countLines(lines, "In loop"), static_cast<int>(lines.size()) - 1);
 }
 
 TEST_F(ProgramWindow, WithoutADisplayItSaysSoOnOneLineAndExitsAtOnce)

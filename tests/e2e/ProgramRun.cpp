@@ -172,6 +172,12 @@ void ProgramRun::sendSignal(int signalNumber) const
         kill(child, signalNumber);
 }
 
+void ProgramRun::removeData(const std::string& name) const
+{
+    std::error_code ignored;
+    fs::remove(fs::path(workFolder) / name, ignored);
+}
+
 bool ProgramRun::exists(const std::string& name) const
 {
     std::error_code ignored;

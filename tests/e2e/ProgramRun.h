@@ -29,6 +29,8 @@ public:
     int waitForExit(std::chrono::milliseconds timeout);
     /// Sends a signal to the running program.
     void sendSignal(int signalNumber) const;
+    /// Takes the link of this name (sprites, sounds or vp-font.ttf) out of the working folder.
+    void removeData(const std::string& name) const;
     /// Whether a file of this name exists in the working folder.
     bool exists(const std::string& name) const;
     /// The whole contents of a file of the working folder; empty when it cannot be read.

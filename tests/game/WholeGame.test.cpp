@@ -1,14 +1,18 @@
 #include "Boss.h"
+#include "DisplayManager.h"
 #include "GameDriver.h"
 #include "GameFixture.h"
 #include "GameStart.h"
 #include "ObjectListIterator.h"
 #include "Player.h"
+#include "ReadmeShots.h"
+#include "Screen.h"
 #include "Sprite.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "utility.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -103,73 +107,80 @@ protected:
         EXPECT_EQ(displayed("Spells Left"), 5);
     }
 
+    /// From the start screen through both buttons and the door to the boss's upper left corner,
+    /// dealing with the enemies on the way.
+    void walkToTheBoss()
+    {
+        tap(Key::P);
+        ASSERT_EQ(heroAt(), Vector(146, 30));
+
+        // Up the east corridor, along the top and down the passage west of the right room
+        walk(Key::W, 27);
+        walk(Key::A, 20);
+        walk(Key::S, 15);
+        EXPECT_EQ(heroAt(), Vector(104, 18));
+        wait(10); // the lower patrol passes the room's west opening
+        walk(Key::D, 9);
+        walk(Key::W, 9); // the last move runs into the button at (125, 8) and presses it
+        EXPECT_EQ(heroAt(), Vector(124, 10));
+        EXPECT_EQ(countOfType("Button"), 1);
+
+        // Out between the two patrols and back round to the bottom corridor
+        walk(Key::A, 4);
+        walk(Key::S, 8);
+        walk(Key::A, 4);
+        walk(Key::W, 15);
+        walk(Key::D, 20);
+        walk(Key::S, 44);
+        EXPECT_EQ(heroAt(), Vector(146, 47));
+
+        // West along the bottom over a spell power-up (130, 47) and the heal (12, 47)
+        walk(Key::A, 66);
+        EXPECT_EQ(heroAt(), Vector(12, 47));
+        EXPECT_EQ(heroHealth(), 7);
+        EXPECT_EQ(heroSpells(), 6);
+        walk(Key::D, 1); // turn round to the gnats trailing behind
+        swing(30);
+
+        // Up the west side, under the left room and in through its opening at column 40
+        walk(Key::A, 5);
+        walk(Key::W, 6);
+        walk(Key::D, 28);
+        walk(Key::W, 4);
+        walk(Key::A, 12);
+        EXPECT_EQ(heroAt(), Vector(36, 37));
+        walk(Key::W, 15);
+        walk(Key::A, 8); // the spell power-up at (18, 22)
+        EXPECT_EQ(heroSpells(), 9);
+        walk(Key::D, 1); // face the gnat that follows
+        swing(25);
+        walk(Key::W, 13); // into the button at (24, 8): the door opens on the boss
+        EXPECT_EQ(heroAt(), Vector(22, 10));
+        EXPECT_EQ(countOfType("Button"), 0);
+        EXPECT_EQ(countOfType("Door"), 0);
+        ASSERT_EQ(countOfType("Boss"), 1);
+
+        // Out of the left room, dealing with the last gnat on the way
+        walk(Key::S, 27);
+        walk(Key::D, 10);
+        walk(Key::A, 1);
+        swing(20);
+        walk(Key::D, 1);
+        EXPECT_EQ(heroAt(), Vector(44, 37));
+
+        // Up to the door gap, through it and down to the boss's upper left corner for the sword
+        walk(Key::W, 34);
+        walk(Key::D, 10);
+        walk(Key::S, 7);
+        EXPECT_EQ(heroAt(), Vector(66, 10));
+    }
+
     GameDriver driver;
 };
 
 TEST_F(WholeGame, BothButtonsOpenTheDoorAndTheBossFallsToSwordAndSpells)
 {
-    tap(Key::P);
-    ASSERT_EQ(heroAt(), Vector(146, 30));
-
-    // Up the east corridor, along the top and down the passage west of the right room
-    walk(Key::W, 27);
-    walk(Key::A, 20);
-    walk(Key::S, 15);
-    EXPECT_EQ(heroAt(), Vector(104, 18));
-    wait(10); // the lower patrol passes the room's west opening
-    walk(Key::D, 9);
-    walk(Key::W, 9); // the last move runs into the button at (125, 8) and presses it
-    EXPECT_EQ(heroAt(), Vector(124, 10));
-    EXPECT_EQ(countOfType("Button"), 1);
-
-    // Out between the two patrols and back round to the bottom corridor
-    walk(Key::A, 4);
-    walk(Key::S, 8);
-    walk(Key::A, 4);
-    walk(Key::W, 15);
-    walk(Key::D, 20);
-    walk(Key::S, 44);
-    EXPECT_EQ(heroAt(), Vector(146, 47));
-
-    // West along the bottom over a spell power-up (130, 47) and the heal (12, 47)
-    walk(Key::A, 66);
-    EXPECT_EQ(heroAt(), Vector(12, 47));
-    EXPECT_EQ(heroHealth(), 7);
-    EXPECT_EQ(heroSpells(), 6);
-    walk(Key::D, 1); // turn round to the gnats trailing behind
-    swing(30);
-
-    // Up the west side, under the left room and in through its opening at column 40
-    walk(Key::A, 5);
-    walk(Key::W, 6);
-    walk(Key::D, 28);
-    walk(Key::W, 4);
-    walk(Key::A, 12);
-    EXPECT_EQ(heroAt(), Vector(36, 37));
-    walk(Key::W, 15);
-    walk(Key::A, 8); // the spell power-up at (18, 22)
-    EXPECT_EQ(heroSpells(), 9);
-    walk(Key::D, 1); // face the gnat that follows
-    swing(25);
-    walk(Key::W, 13); // into the button at (24, 8): the door opens on the boss
-    EXPECT_EQ(heroAt(), Vector(22, 10));
-    EXPECT_EQ(countOfType("Button"), 0);
-    EXPECT_EQ(countOfType("Door"), 0);
-    ASSERT_EQ(countOfType("Boss"), 1);
-
-    // Out of the left room, dealing with the last gnat on the way
-    walk(Key::S, 27);
-    walk(Key::D, 10);
-    walk(Key::A, 1);
-    swing(20);
-    walk(Key::D, 1);
-    EXPECT_EQ(heroAt(), Vector(44, 37));
-
-    // Up to the door gap, through it and down to the boss's upper left corner for the sword
-    walk(Key::W, 34);
-    walk(Key::D, 10);
-    walk(Key::S, 7);
-    EXPECT_EQ(heroAt(), Vector(66, 10));
+    ASSERT_NO_FATAL_FAILURE(walkToTheBoss());
     swing(90);
     EXPECT_EQ(bossHealth(), 34);
 
@@ -225,4 +236,44 @@ TEST_F(WholeGame, StandingInAPatrolLosesTheGame)
     EXPECT_EQ(screenShown(), "GameOver");
     wait(1);
     expectBackAtTheStartAndANewGameStarts();
+}
+
+// The same game drawn in the real window, as the loop draws it
+class WholeGameWindow : public WholeGame
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(startDisplay());
+        WholeGame::SetUp();
+    }
+
+    static sf::Image drawnFrame()
+    {
+        clearWindow();
+        WorldManager::getInstance().draw();
+        const sf::Image frame = captureWindow();
+        DisplayManager::getInstance().swapBuffers();
+        return frame;
+    }
+};
+
+TEST_F(WholeGameWindow, TheBossFightShowsTheBossItsVolleysAndTheHud)
+{
+    ASSERT_NO_FATAL_FAILURE(walkToTheBoss());
+    swing(60);
+    ASSERT_GT(countOfType("EnemyBullet"), 0) << "the boss fires";
+    const sf::Image frame = drawnFrame();
+    const sf::Vector2u size = frame.getSize();
+    const sf::IntRect whole(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    // The boss in magenta, its volleys in cyan, yellow and red, the three displays in green
+    const int boss = pixelsOf(frame, whole, sf::Color::Magenta);
+    const int shots = pixelsOf(frame, whole, sf::Color::Cyan) + pixelsOf(frame, whole, sf::Color::Yellow) +
+                      pixelsOf(frame, whole, sf::Color::Red);
+    const int hud = pixelsOf(frame, whole, sf::Color::Green);
+    std::printf("boss fight: boss %d, shots %d, hud %d pixels\n", boss, shots, hud);
+    EXPECT_GT(boss, 100);
+    EXPECT_GT(shots, 20);
+    EXPECT_GT(hud, 300);
+    EXPECT_TRUE(keepForReadme(frame, "boss"));
 }

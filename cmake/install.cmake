@@ -1,0 +1,80 @@
+# What `cmake --install` puts where. Two components:
+# - game: the program, its data, the launcher, and the desktop files, by the GNU and Debian games
+#   conventions (the program and its data under games folders, the launcher in games/);
+# - dev: the engine's headers, the static engine library and the CMake package Vesperine, whose
+#   find_package(Vesperine 1.0) gives the target Vesperine::engine.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VP_INSTALL_GAMESDIR "games" CACHE STRING "Where the launcher goes, under the prefix")
+set(VP_INSTALL_PROGRAMDIR "lib/games/vesperine" CACHE STRING "Where the program goes, under the prefix")
+set(VP_INSTALL_DATADIR "share/games/vesperine" CACHE STRING "Where the sprites and sounds go, under the prefix")
+set(VP_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/vesperine")
+set(VP_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Vesperine")
+set(VP_APP_ID "io.github.vesperine.Vesperine" CACHE STRING "The game's desktop and AppStream identifier")
+set(VP_DEVELOPER_ID "io.github.vesperine" CACHE STRING "The developers' AppStream identifier")
+set(VP_HOMEPAGE "https://github.com/vesperine/vesperine" CACHE STRING "The project's home page")
+set(VP_SCREENSHOT_URL "https://raw.githubusercontent.com/vesperine/vesperine/main/docs"
+    CACHE STRING "Where the published screenshots of docs/ are found")
+set(VP_RELEASE_DATE "2026-12-14" CACHE STRING "The release date of this version, for the AppStream metadata")
+
+# The same name inside this build as for an installed engine, so that code on the engine links it alike
+add_library(Vesperine::engine ALIAS vp_engine)
+set_target_properties(vp_engine PROPERTIES EXPORT_NAME engine)
+# The headers are found in the source tree here, and in their own folder once installed
+set_property(TARGET vp_engine PROPERTY INTERFACE_INCLUDE_DIRECTORIES
+    "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/engine>" "$<INSTALL_INTERFACE:${VP_INSTALL_INCLUDEDIR}>")
+
+# Install rules only for this project's own build: a project that builds it as a subdirectory
+# installs its own things
+option(VP_INSTALL "Add the install rules of the game and the engine" ${PROJECT_IS_TOP_LEVEL})
+if(NOT VP_INSTALL)
+    return()
+endif()
+
+# The game
+install(TARGETS vesperine RUNTIME DESTINATION ${VP_INSTALL_PROGRAMDIR} COMPONENT game)
+install(DIRECTORY sprites/ DESTINATION ${VP_INSTALL_DATADIR}/sprites COMPONENT game FILES_MATCHING PATTERN "*-spr.txt")
+install(DIRECTORY sounds/ DESTINATION ${VP_INSTALL_DATADIR}/sounds COMPONENT game
+    FILES_MATCHING PATTERN "*.wav" PATTERN "*.flac")
+
+# The launcher finds the program and the data from its own place, so any prefix works
+file(RELATIVE_PATH VP_LAUNCHER_TO_PREFIX "/prefix/${VP_INSTALL_GAMESDIR}" "/prefix")
+configure_file(data/vesperine.in ${PROJECT_BINARY_DIR}/launcher/vesperine @ONLY)
+install(PROGRAMS ${PROJECT_BINARY_DIR}/launcher/vesperine DESTINATION ${VP_INSTALL_GAMESDIR} COMPONENT game)
+
+configure_file(data/vesperine.desktop.in ${PROJECT_BINARY_DIR}/data/${VP_APP_ID}.desktop @ONLY)
+configure_file(data/vesperine.metainfo.xml.in ${PROJECT_BINARY_DIR}/data/${VP_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/vesperine.6.in ${PROJECT_BINARY_DIR}/data/vesperine.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/${VP_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+    COMPONENT game)
+install(FILES ${PROJECT_BINARY_DIR}/data/${VP_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+    COMPONENT game)
+install(FILES data/vesperine.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT game)
+install(FILES data/vesperine.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps COMPONENT game)
+install(FILES ${PROJECT_BINARY_DIR}/data/vesperine.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine RENAME copyright COMPONENT game)
+
+# The engine for programmers
+file(GLOB VP_ENGINE_HEADERS ${PROJECT_SOURCE_DIR}/engine/*.h)
+install(FILES ${VP_ENGINE_HEADERS} DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(TARGETS vp_engine EXPORT VesperineTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(EXPORT VesperineTargets NAMESPACE Vesperine:: DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
+
+# A consumer finds the SFML this engine was built with: the project's range, within the major
+# version it was compiled against (a static engine links only with that one). SFML 3 names its
+# components with capitals.
+math(EXPR VP_SFML_NEXT_MAJOR "${SFML_VERSION_MAJOR} + 1")
+if(SFML_VERSION_MAJOR EQUAL 2)
+    set(VP_SFML_VERSIONS "2.5...<3")
+    set(VP_SFML_COMPONENTS "graphics window audio system")
+else()
+    set(VP_SFML_VERSIONS "${SFML_VERSION_MAJOR}.0...<${VP_SFML_NEXT_MAJOR}")
+    set(VP_SFML_COMPONENTS "Graphics Window Audio System")
+endif()
+configure_package_config_file(cmake/VesperineConfig.cmake.in ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake
+    INSTALL_DESTINATION ${VP_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/VesperineConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake ${PROJECT_BINARY_DIR}/cmake/VesperineConfigVersion.cmake
+    DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)

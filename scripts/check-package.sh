@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The game's Debian package as a newcomer meets it: build it from this checkout with
+# `make package`, install it with apt, start `vesperine` from the home folder (title picture in the
+# window, log with step lines in the state folder, status 0 after Q), then purge it, which must
+# leave nothing of it under /usr. Needs root and apt; meant for a fresh Debian, for instance
+#   ../shared/fresh-debian.sh bookworm . -- scripts/check-package.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+export DEBIAN_FRONTEND=noninteractive
+
+echo "== make package"
+make package
+package="$(ls build-package/vesperine_*.deb)"
+dpkg-deb --info "$package" | grep -E '^ (Package|Version|Architecture|Section|Depends):'
+dpkg-deb --contents "$package" | awk '{ print $6 }' | grep -v '/$'
+
+echo "== apt-get install ./$package"
+apt-get install -y -qq "./$package" >/dev/null
+# The checking tools, not needs of the game
+apt-get install -y -qq xvfb xauth xdotool x11-apps >/dev/null
+
+echo "== vesperine, started from $HOME under xvfb-run"
+cd "$HOME"
+PATH="$PATH:/usr/games" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$root/scripts/check-installed.sh" vesperine
+cd "$root"
+
+echo "== apt-get purge vesperine"
+apt-get purge -y -qq vesperine >/dev/null
+leftovers="$(find /usr -iname '*vesperine*' 2>/dev/null || true)"
+if [ -n "$leftovers" ]; then
+    echo "check-package: left under /usr after the purge:" >&2
+    echo "$leftovers" >&2
+    exit 1
+fi
+echo "check-package: nothing named vesperine left under /usr"

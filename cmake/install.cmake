@@ -56,9 +56,9 @@ install(FILES ${PROJECT_BINARY_DIR}/data/vesperine.6 DESTINATION ${CMAKE_INSTALL
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine RENAME copyright COMPONENT game)
 
 # The engine for programmers
-file(GLOB VP_ENGINE_HEADERS ${PROJECT_SOURCE_DIR}/engine/*.h)
-install(FILES ${VP_ENGINE_HEADERS} DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT dev)
-install(TARGETS vp_engine EXPORT VesperineTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(TARGETS vp_engine EXPORT VesperineTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    FILE_SET HEADERS DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT dev)
 install(EXPORT VesperineTargets NAMESPACE Vesperine:: DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
 
 # A consumer finds the SFML this engine was built with: the project's range, within the major

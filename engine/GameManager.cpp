@@ -64,6 +64,13 @@ int GameManager::frameWait(std::int64_t elapsed)
 
 void GameManager::step()
 {
+    stepWorld();
+    WorldManager::getInstance().draw();
+    DisplayManager::getInstance().swapBuffers();
+}
+
+void GameManager::stepWorld()
+{
     vp::LogManager::getInstance().writeLog("In loop");
 
     // The step event carries the number of this iteration, counting from 0
@@ -73,6 +80,4 @@ void GameManager::step()
 
     InputManager::getInstance().processInput();
     WorldManager::getInstance().update();
-    WorldManager::getInstance().draw();
-    DisplayManager::getInstance().swapBuffers();
 }

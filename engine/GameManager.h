@@ -21,8 +21,11 @@ public:
     void shutDown() override;
     /// Runs steps, waiting out the rest of each frame, until game over is set.
     void run();
-    /// One iteration of the loop without the wait: step event, input, update, draw, swap.
+    /// One iteration of the loop without the wait: stepWorld, then draw and show the frame.
     void step();
+    /// The windowless part of an iteration: log "In loop", the step event, input, update. Headless
+    /// runs (tests, benchmarks, a bot or a replay) go through this, with input from a source.
+    void stepWorld();
 
     /// Safe to call from a signal handler: the loop ends after the current step.
     void setGameOver(bool over) { gameOver = over; }

@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "InputSource.h"
 #include "utility.h"
 
 #include <array>
@@ -24,14 +25,6 @@ constexpr std::array<SfKey, 66> POLLED_KEYS = {
     SfKey::Pause,    SfKey::Hyphen, SfKey::Add,    SfKey::Tilde, SfKey::Period, SfKey::Comma, SfKey::LControl,
     SfKey::RControl, SfKey::LShift, SfKey::RShift,
 };
-
-// Window pixels to world cells, without rounding
-Vector pointerToWorld(int px, int py)
-{
-    const Vector cells =
-        DisplayManager::getInstance().pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py)));
-    return viewToWorld(cells);
-}
 
 MouseButton toMouseButton(sf::Mouse::Button button)
 {
@@ -73,8 +66,18 @@ void InputManager::shutDown()
 
 void InputManager::processInput()
 {
-    if (window == nullptr)
-        return;
+    if (source != nullptr)
+        deliver(source->gather());
+    else if (window != nullptr)
+        deliver(gatherFromWindow());
+}
+
+InputRecord InputManager::gatherFromWindow()
+{
+    InputRecord input;
+    const DisplayManager& display = DisplayManager::getInstance();
+    const auto toCells = [&display](int px, int py)
+    { return display.pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py))); };
 
     // Queued window events, in the order they happened
     sf::Event event;
@@ -86,33 +89,18 @@ void InputManager::processInput()
         case sf::Event::KeyReleased:
         {
             const Key key = toKey(event.key.code);
-            if (key == Key::Undefined)
-                break;
-            EventKeyboard keyboard;
-            keyboard.setKey(key);
-            keyboard.setKeyboardAction(event.type == sf::Event::KeyPressed ? KeyboardAction::Pressed
-                                                                           : KeyboardAction::Released);
-            onEvent(&keyboard);
+            if (key != Key::Undefined)
+                input.queueKey(key, event.type == sf::Event::KeyPressed ? KeyboardAction::Pressed
+                                                                        : KeyboardAction::Released);
             break;
         }
         case sf::Event::MouseMoved:
-        {
-            EventMouse mouse;
-            mouse.setMouseAction(MouseAction::Moved);
-            mouse.setMouseButton(MouseButton::Undefined);
-            mouse.setMousePosition(pointerToWorld(event.mouseMove.x, event.mouseMove.y));
-            onEvent(&mouse);
+            input.queueMouse(MouseAction::Moved, MouseButton::Undefined, toCells(event.mouseMove.x, event.mouseMove.y));
             break;
-        }
         case sf::Event::MouseButtonPressed:
-        {
-            EventMouse mouse;
-            mouse.setMouseAction(MouseAction::Clicked);
-            mouse.setMousePosition(pointerToWorld(event.mouseButton.x, event.mouseButton.y));
-            mouse.setMouseButton(toMouseButton(event.mouseButton.button));
-            onEvent(&mouse);
+            input.queueMouse(MouseAction::Clicked, toMouseButton(event.mouseButton.button),
+                             toCells(event.mouseButton.x, event.mouseButton.y));
             break;
-        }
         default:
             break;
         }
@@ -121,35 +109,65 @@ void InputManager::processInput()
     // The held keys and buttons are those of the whole keyboard and mouse: they count only while
     // this window has the focus, so what is typed into other windows does not drive the game
     if (!window->hasFocus())
-        return;
+        return input;
+
+    for (const SfKey code : POLLED_KEYS)
+        if (sf::Keyboard::isKeyPressed(code))
+            input.heldKeys.push_back(toKey(code));
+    for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
+        if (sf::Mouse::isButtonPressed(button))
+            input.heldButtons.push_back(toMouseButton(button));
+    if (!input.heldButtons.empty())
+    {
+        const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
+        input.pointer = toCells(pointer.x, pointer.y);
+    }
+    return input;
+}
+
+void InputManager::deliver(const InputRecord& input)
+{
+    // Queued events first, in the order they happened
+    for (const InputRecord::Queued& queued : input.queued)
+    {
+        if (queued.isKey)
+        {
+            EventKeyboard keyboard;
+            keyboard.setKey(queued.key);
+            keyboard.setKeyboardAction(queued.keyboardAction);
+            onEvent(&keyboard);
+            continue;
+        }
+        EventMouse mouse;
+        mouse.setMouseAction(queued.mouseAction);
+        mouse.setMouseButton(queued.mouseButton);
+        mouse.setMousePosition(viewToWorld(queued.onScreen));
+        onEvent(&mouse);
+    }
 
     // Held keys, in the fixed polling order
     for (const SfKey code : POLLED_KEYS)
     {
-        if (!sf::Keyboard::isKeyPressed(code))
+        const Key key = toKey(code);
+        if (!input.isHeld(key))
             continue;
         EventKeyboard keyboard;
-        keyboard.setKey(toKey(code));
+        keyboard.setKey(key);
         keyboard.setKeyboardAction(KeyboardAction::Down);
         onEvent(&keyboard);
     }
 
     // One held-button event: Middle beats Right, Right beats Left
     MouseButton held = MouseButton::Undefined;
-    if (sf::Mouse::isButtonPressed(sf::Mouse::Left))
-        held = MouseButton::Left;
-    if (sf::Mouse::isButtonPressed(sf::Mouse::Right))
-        held = MouseButton::Right;
-    if (sf::Mouse::isButtonPressed(sf::Mouse::Middle))
-        held = MouseButton::Middle;
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        if (input.isHeld(button))
+            held = button;
     if (held != MouseButton::Undefined)
     {
-        // The pointer's place in the window at this turn
-        const sf::Vector2i pointer = sf::Mouse::getPosition(*window);
         EventMouse mouse;
         mouse.setMouseAction(MouseAction::Pressed);
         mouse.setMouseButton(held);
-        mouse.setMousePosition(pointerToWorld(pointer.x, pointer.y));
+        mouse.setMousePosition(viewToWorld(input.pointer));
         onEvent(&mouse);
     }
 }

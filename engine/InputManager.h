@@ -1,9 +1,12 @@
 #pragma once
 
 #include "EventKeyboard.h"
+#include "InputRecord.h"
 #include "Manager.h"
 
 #include <SFML/Graphics.hpp>
+
+class InputSource;
 
 /// Turns the window's queued events and the held keys and buttons into events for every object.
 class InputManager : public Manager
@@ -15,13 +18,23 @@ public:
     int startUp() override;
     /// Turns key repeat back on.
     void shutDown() override;
-    /// Broadcasts this turn's input: queued events first, then held keys in a fixed order, then held buttons.
+    /// Broadcasts this turn's input: gathered from the window, or from the source set, then delivered.
     void processInput();
+    /// Sends a turn's input to every object in the fixed order: the queued events as they happened,
+    /// a Down event per held key in polling order, then one Pressed event for the held buttons
+    /// (Middle over Right over Left) at the pointer.
+    void deliver(const InputRecord& input);
+    /// Takes each turn's input from `scripted` instead of the window; null goes back to the window.
+    void setSource(InputSource* scripted) { source = scripted; }
     /// The engine key for an SFML key code; Undefined for keys the engine does not map.
     static Key toKey(sf::Keyboard::Key code);
 
 private:
     InputManager() = default;
 
+    /// The window's queued events and, while it has the focus, its held keys and buttons.
+    InputRecord gatherFromWindow();
+
     sf::RenderWindow* window = nullptr;
+    InputSource* source = nullptr;
 };

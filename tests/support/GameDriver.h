@@ -1,21 +1,18 @@
 #pragma once
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
+#include "InputSource.h"
 #include "Vector.h"
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 class Object;
 
-/// Runs the game one step at a time as the loop does, without a window: the step event with
-/// its number, the input queued since the last step, a Down event for every held key in the
-/// input manager's polling order, one Pressed event for the held mouse buttons, then the
-/// world's update. Pointer positions are given in screen cells and turned into world cells
-/// with the view of the moment of delivery, as the input manager does.
-class GameDriver
+/// A scripted player: the input of a person at the keyboard and mouse, as a script of presses,
+/// holds and pointer moves. Each step goes through the engine's own windowless step, with this
+/// script as the input manager's source, so the delivery order and the loop are the engine's.
+/// Pointer positions are given in screen cells, as the window's would be.
+class GameDriver : public InputSource
 {
 public:
     /// Queues the key's Pressed event; the key is held from this step on.
@@ -29,11 +26,11 @@ public:
     /// Lets go of the button (the engine sends no event for it).
     void letGo(MouseButton button);
 
-    /// One step of the loop, as described above.
+    /// One step of the game loop without the window, with this script's input.
     void step();
     /// `count` steps.
     void steps(int count);
-    /// The number of steps run so far, which the next step event carries.
+    /// The number of steps this player has run.
     int getStepCount() const { return stepCount; }
 
     // A player's moves, each ending between two steps
@@ -47,21 +44,11 @@ public:
     /// Points at the world cell and clicks the right button for one step: a spell flies towards it.
     void castAt(Vector where);
 
-private:
-    struct Queued
-    {
-        bool isKey;
-        Key key;
-        KeyboardAction keyAction;
-        MouseAction mouseAction;
-        MouseButton button;
-        Vector onScreen;
-    };
+    /// The input queued since the last step, and what is held now; empties the queue.
+    InputRecord gather() override;
 
-    std::vector<Queued> queued;
-    std::vector<Key> heldKeys;
-    std::vector<MouseButton> heldButtons;
-    Vector pointer;
+private:
+    InputRecord script;
     int stepCount = 0;
 };
 

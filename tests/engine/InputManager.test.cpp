@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "InputSource.h"
 #include "Recorder.h"
 #include "Screen.h"
 #include "WorldFixture.h"
@@ -316,4 +317,75 @@ TEST_F(InputManagerWindow, QueuedEventsComeBeforeHeldOnes)
         mouseEvent(MouseAction::Pressed, MouseButton::Left)};
     EXPECT_EQ(words, expected);
     EXPECT_EQ(seen.back().position, Vector(26, 10.375f));
+}
+
+// The one delivery every step uses, live or scripted: queued events as they happened, then the
+// held keys in polling order (letters, digits 1 to 9 and 0, function keys, then the rest), then
+// one event for the held buttons, Middle over Right over Left, at the pointer
+TEST_F(InputManagerTest, DeliveryFollowsTheFixedOrderWhateverTheRecordsOrder)
+{
+    auto* watcher = new Recorder;
+    WorldManager::getInstance().setView(Box(Vector(10, 5), 80, 24));
+
+    InputRecord record;
+    record.queueKey(Key::Q, KeyboardAction::Released);
+    record.queueMouse(MouseAction::Clicked, MouseButton::Right, Vector(2, 3));
+    record.queueKey(Key::P, KeyboardAction::Pressed);
+    record.heldKeys = {Key::RightShift, Key::Space, Key::F1, Key::Num0, Key::Num1, Key::W, Key::A};
+    record.heldButtons = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+    record.pointer = Vector(4, 6);
+    input().deliver(record);
+
+    std::vector<std::string> words;
+    for (const SeenEvent& e : watcher->events)
+        words.push_back(describe(e));
+    const std::vector<std::string> expected = {
+        keyEvent(KeyboardAction::Released, Key::Q),
+        mouseEvent(MouseAction::Clicked, MouseButton::Right),
+        keyEvent(KeyboardAction::Pressed, Key::P),
+        keyEvent(KeyboardAction::Down, Key::A),
+        keyEvent(KeyboardAction::Down, Key::W),
+        keyEvent(KeyboardAction::Down, Key::Num1),
+        keyEvent(KeyboardAction::Down, Key::Num0),
+        keyEvent(KeyboardAction::Down, Key::F1),
+        keyEvent(KeyboardAction::Down, Key::Space),
+        keyEvent(KeyboardAction::Down, Key::RightShift),
+        mouseEvent(MouseAction::Pressed, MouseButton::Middle),
+    };
+    EXPECT_EQ(words, expected);
+
+    // Screen cells become world cells through the view
+    ASSERT_EQ(watcher->events.size(), expected.size());
+    EXPECT_EQ(watcher->events[1].position, Vector(12, 8));
+    EXPECT_EQ(watcher->events.back().position, Vector(14, 11));
+}
+
+TEST_F(InputManagerTest, AScriptedSourceIsGatheredOncePerStepAndDeliveredTheSameWay)
+{
+    // A source that holds Left and Right and presses one key, counting how often it is asked
+    struct Script : InputSource
+    {
+        int asked = 0;
+        InputRecord gather() override
+        {
+            ++asked;
+            InputRecord record;
+            record.queueKey(Key::D, KeyboardAction::Pressed);
+            record.heldKeys = {Key::D};
+            record.heldButtons = {MouseButton::Right, MouseButton::Left};
+            return record;
+        }
+    } script;
+    auto* watcher = new Recorder;
+    input().setSource(&script);
+    input().processInput();
+    input().setSource(nullptr);
+
+    EXPECT_EQ(script.asked, 1);
+    std::vector<std::string> words;
+    for (const SeenEvent& e : watcher->events)
+        words.push_back(describe(e));
+    EXPECT_EQ(words, (std::vector<std::string>{keyEvent(KeyboardAction::Pressed, Key::D),
+                                               keyEvent(KeyboardAction::Down, Key::D),
+                                               mouseEvent(MouseAction::Pressed, MouseButton::Right)}));
 }

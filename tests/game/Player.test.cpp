@@ -525,7 +525,8 @@ TEST_F(PlayerTest, AtZeroHealthTheLostScreenStartsAndTheHeroGoesWithTheNextUpdat
     EXPECT_EQ(countOfType("GameOver"), 1);
 
     vp::LogManager::getInstance().shutDown();
-    EXPECT_EQ(TempFolder::read("vesperine.log"), "Player destroyed\n");
+    // The loop's own line opens each step
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "In loop\nIn loop\nPlayer destroyed\n");
 }
 
 TEST_F(PlayerTest, TheReticleQueuedBeforeTheHeroIsDeletedOnce)
@@ -563,10 +564,10 @@ TEST_F(PlayerTest, EveryKeyboardEventToTheHeroIsLoggedOnce)
     driver.step();
 
     vp::LogManager::getInstance().shutDown();
-    std::string expected;
-    for (int i = 0; i < 6; ++i)
-        expected += "Got keyboard event in player\n";
-    EXPECT_EQ(TempFolder::read("vesperine.log"), expected);
+    // The loop's own line opens each step; then one line per keyboard event the hero got
+    const std::string got = "Got keyboard event in player\n";
+    EXPECT_EQ(TempFolder::read("vesperine.log"),
+              "In loop\n" + got + got + "In loop\n" + got + "In loop\n" + got + got + got);
 }
 
 TEST_F(PlayerTest, QHeldDuringPlayEndsTheGame)

@@ -55,11 +55,13 @@ int InputManager::startUp()
         return 1;
     window = displayWindow;
     window->setKeyRepeatEnabled(false);
+    heldKeys.open();
     return 0;
 }
 
 void InputManager::shutDown()
 {
+    heldKeys.close();
     if (window != nullptr)
         window->setKeyRepeatEnabled(true);
 }
@@ -111,8 +113,9 @@ InputRecord InputManager::gatherFromWindow()
     if (!window->hasFocus())
         return input;
 
+    heldKeys.take();
     for (const SfKey code : POLLED_KEYS)
-        if (sf::Keyboard::isKeyPressed(code))
+        if (heldKeys.isHeld(code))
             input.heldKeys.push_back(toKey(code));
     for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
         if (sf::Mouse::isButtonPressed(button))

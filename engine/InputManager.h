@@ -2,6 +2,7 @@
 
 #include "EventKeyboard.h"
 #include "InputRecord.h"
+#include "KeyboardSnapshot.h"
 #include "Manager.h"
 
 #include <SFML/Graphics.hpp>
@@ -37,4 +38,5 @@ private:
 
     sf::RenderWindow* window = nullptr;
     InputSource* source = nullptr;
+    KeyboardSnapshot heldKeys;
 };

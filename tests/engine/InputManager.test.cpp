@@ -4,6 +4,7 @@
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "InputSource.h"
+#include "KeyboardSnapshot.h"
 #include "Recorder.h"
 #include "Screen.h"
 #include "WorldFixture.h"
@@ -181,6 +182,32 @@ TEST_F(InputManagerWindow, HeldKeysAreDownInPollingOrder)
         EXPECT_EQ(down, c.down);
         x.releaseAll();
         turn();
+    }
+}
+
+// The whole keyboard read in one query answers as asking the window library key by key does,
+// for every key it names, with nothing held and with a few keys of each kind held
+TEST_F(InputManagerWindow, OneReadingOfTheKeyboardAnswersAsAskingKeyByKey)
+{
+    KeyboardSnapshot snapshot;
+    ASSERT_TRUE(snapshot.open());
+    const std::vector<std::vector<unsigned long>> held = {
+        {}, {XK_w, XK_a}, {XK_0, XK_5, XK_F12}, {XK_Shift_R, XK_Control_L, XK_minus, XK_grave, XK_KP_Add}};
+    for (const auto& keys : held)
+    {
+        SCOPED_TRACE(testing::Message() << keys.size() << " keys held");
+        for (const unsigned long key : keys)
+            x.pressKey(key);
+        snapshot.take();
+        int heldCount = 0;
+        for (int code = 0; code < static_cast<int>(sf::Keyboard::KeyCount); ++code)
+        {
+            const auto key = static_cast<SfKey>(code);
+            EXPECT_EQ(snapshot.isHeld(key), sf::Keyboard::isKeyPressed(key)) << "key " << code;
+            heldCount += snapshot.isHeld(key) ? 1 : 0;
+        }
+        EXPECT_EQ(heldCount, static_cast<int>(keys.size()));
+        x.releaseAll();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "reportMissingData.h"
 
-#include "resourceTable.h"
 #include "TempFolder.h"
+#include "resourceTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "DisplayManager.h"
 
 #include "displayDefaults.h"
+#include "sfmlCompat.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -75,13 +76,11 @@ int DisplayManager::startUp()
     // The program's entry tells the person; here the engine only refuses
     if (!displayNamed())
         return -1;
-    window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL), WINDOW_TITLE,
-        sf::Style::Titlebar, sf::ContextSettings());
+    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, WINDOW_TITLE);
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
-    fontLoaded = font.loadFromFile(FONT_FILE);
+    fontLoaded = openFont(font, FONT_FILE);
     if (!fontLoaded)
         return -1;
     return 0;
@@ -102,7 +101,9 @@ int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
     const float py = pixelPos.getY();
 
     // The cell background is drawn in every case, so a character always blanks its cell
-    appendQuad(sf::FloatRect(px - cellWidth() / 10, py + cellHeight() / 5, cellWidth(), cellHeight()), BACKGROUND);
+    appendQuad(sf::FloatRect(sf::Vector2f(px - cellWidth() / 10, py + cellHeight() / 5),
+                             sf::Vector2f(cellWidth(), cellHeight())),
+               BACKGROUND);
 
     if (color == Color::Undefined)
         return -1;
@@ -113,21 +114,22 @@ int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
     if (glyph == nullptr)
         return 0;
     const float baseline = static_cast<float>(characterSize());
-    const float left = glyph->bounds.left - GLYPH_PADDING;
-    const float top = glyph->bounds.top - GLYPH_PADDING;
-    const float right = glyph->bounds.left + glyph->bounds.width + GLYPH_PADDING;
-    const float bottom = glyph->bounds.top + glyph->bounds.height + GLYPH_PADDING;
+    const sf::FloatRect& bounds = glyph->bounds;
+    const float left = rectLeft(bounds) - GLYPH_PADDING;
+    const float top = rectTop(bounds) - GLYPH_PADDING;
+    const float right = rectLeft(bounds) + rectWidth(bounds) + GLYPH_PADDING;
+    const float bottom = rectTop(bounds) + rectHeight(bounds) + GLYPH_PADDING;
     const sf::IntRect& rect = glyph->textureRect;
-    const float u1 = static_cast<float>(rect.left) - GLYPH_PADDING;
-    const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
-    const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
-    const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
+    const float u1 = static_cast<float>(rectLeft(rect)) - GLYPH_PADDING;
+    const float v1 = static_cast<float>(rectTop(rect)) - GLYPH_PADDING;
+    const float u2 = static_cast<float>(rectLeft(rect) + rectWidth(rect)) + GLYPH_PADDING;
+    const float v2 = static_cast<float>(rectTop(rect) + rectHeight(rect)) + GLYPH_PADDING;
     const sf::Color fill = toSfColor(color);
     // Same corners and the same diagonal as the text's own quad, so smoothing lands alike
-    const sf::Vertex topLeft(sf::Vector2f(px + left, py + (baseline + top)), fill, sf::Vector2f(u1, v1));
-    const sf::Vertex topRight(sf::Vector2f(px + right, py + (baseline + top)), fill, sf::Vector2f(u2, v1));
-    const sf::Vertex bottomLeft(sf::Vector2f(px + left, py + (baseline + bottom)), fill, sf::Vector2f(u1, v2));
-    const sf::Vertex bottomRight(sf::Vector2f(px + right, py + (baseline + bottom)), fill, sf::Vector2f(u2, v2));
+    const sf::Vertex topLeft{sf::Vector2f(px + left, py + (baseline + top)), fill, sf::Vector2f(u1, v1)};
+    const sf::Vertex topRight{sf::Vector2f(px + right, py + (baseline + top)), fill, sf::Vector2f(u2, v1)};
+    const sf::Vertex bottomLeft{sf::Vector2f(px + left, py + (baseline + bottom)), fill, sf::Vector2f(u1, v2)};
+    const sf::Vertex bottomRight{sf::Vector2f(px + right, py + (baseline + bottom)), fill, sf::Vector2f(u2, v2)};
     pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     return 0;
 }
@@ -163,10 +165,10 @@ int DisplayManager::drawOutline(Box worldBox, Color color)
     const float right = std::max(pixelPos.getX(), pixelPos.getX() + width);
     const float bottom = std::max(pixelPos.getY(), pixelPos.getY() + height);
     const sf::Color edge = toSfColor(color);
-    appendQuad(sf::FloatRect(left - 1, top - 1, right - left + 2, 1), edge);
-    appendQuad(sf::FloatRect(left - 1, bottom, right - left + 2, 1), edge);
-    appendQuad(sf::FloatRect(left - 1, top, 1, bottom - top), edge);
-    appendQuad(sf::FloatRect(right, top, 1, bottom - top), edge);
+    appendQuad(sf::FloatRect(sf::Vector2f(left - 1, top - 1), sf::Vector2f(right - left + 2, 1)), edge);
+    appendQuad(sf::FloatRect(sf::Vector2f(left - 1, bottom), sf::Vector2f(right - left + 2, 1)), edge);
+    appendQuad(sf::FloatRect(sf::Vector2f(left - 1, top), sf::Vector2f(1, bottom - top)), edge);
+    appendQuad(sf::FloatRect(sf::Vector2f(right, top), sf::Vector2f(1, bottom - top)), edge);
     return 0;
 }
 
@@ -221,7 +223,7 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
     if (glyphState[slot] == 0)
     {
         // Converted as the text converts a char, so bytes above 127 find the same glyph
-        const sf::Uint32 codePoint = sf::String(ch)[0];
+        const char32_t codePoint = sf::String(ch)[0];
         const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
         if (!blank)
             glyphs[slot] = font.getGlyph(codePoint, characterSize(), true);
@@ -234,16 +236,16 @@ void DisplayManager::appendQuad(sf::FloatRect area, sf::Color color)
 {
     // A flat quad cut to the window paints the same pixels, and spares the renderer clipping the
     // batch (cells of the first column and the last row reach past the window's edges)
-    const float left = std::max(area.left, 0.0f);
-    const float top = std::max(area.top, 0.0f);
-    const float right = std::min(area.left + area.width, static_cast<float>(horizontalPixels));
-    const float bottom = std::min(area.top + area.height, static_cast<float>(verticalPixels));
+    const float left = std::max(rectLeft(area), 0.0f);
+    const float top = std::max(rectTop(area), 0.0f);
+    const float right = std::min(rectLeft(area) + rectWidth(area), static_cast<float>(horizontalPixels));
+    const float bottom = std::min(rectTop(area) + rectHeight(area), static_cast<float>(verticalPixels));
     if (!(left < right && top < bottom))
         return;
-    const sf::Vertex topLeft(sf::Vector2f(left, top), color, WHITE_TEXEL);
-    const sf::Vertex topRight(sf::Vector2f(right, top), color, WHITE_TEXEL);
-    const sf::Vertex bottomLeft(sf::Vector2f(left, bottom), color, WHITE_TEXEL);
-    const sf::Vertex bottomRight(sf::Vector2f(right, bottom), color, WHITE_TEXEL);
+    const sf::Vertex topLeft{sf::Vector2f(left, top), color, WHITE_TEXEL};
+    const sf::Vertex topRight{sf::Vector2f(right, top), color, WHITE_TEXEL};
+    const sf::Vertex bottomLeft{sf::Vector2f(left, bottom), color, WHITE_TEXEL};
+    const sf::Vertex bottomRight{sf::Vector2f(right, bottom), color, WHITE_TEXEL};
     pending.insert(pending.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     if (pending.size() >= MAX_PENDING_VERTICES)
         flush();
@@ -256,7 +258,7 @@ void DisplayManager::flush()
     if (pending.empty() || !window)
         return;
     const sf::RenderStates states(&font.getTexture(characterSize()));
-    window->draw(pending.data(), pending.size(), sf::Triangles, states);
+    window->draw(pending.data(), pending.size(), sf::PrimitiveType::Triangles, states);
     ++drawCalls;
     pending.clear();
 }

@@ -1,6 +1,7 @@
 #include "Music.h"
 
 #include "Sound.h"
+#include "sfmlCompat.h"
 
 #include <utility>
 
@@ -19,7 +20,7 @@ void Music::play(bool loop)
     if (!stream || !audioDeviceOpen())
         return;
     stream->play();
-    stream->setLoop(loop);
+    setSourceLooping(*stream, loop);
 }
 
 void Music::stop()

@@ -1,6 +1,8 @@
 #include "Sound.h"
 
-#include <AL/alc.h>
+#include "sfmlCompat.h"
+
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,7 +10,7 @@ Sound::~Sound()
 {
     // Detach the player before its data goes
     if (player)
-        player->resetBuffer();
+        resetSoundBuffer(*player);
 }
 
 Sound& Sound::operator=(const Sound& other)
@@ -16,13 +18,13 @@ Sound& Sound::operator=(const Sound& other)
     if (this == &other)
         return *this;
     if (player)
-        player->resetBuffer();
+        resetSoundBuffer(*player);
     data = other.data;
     label = other.label;
     if (other.player)
     {
         if (!player)
-            player = std::make_unique<sf::Sound>();
+            player = std::make_unique<sf::Sound>(data);
         // Take the other player's settings, then point this player at this record's own copy
         *player = *other.player;
         player->setBuffer(data);
@@ -43,18 +45,18 @@ bool loadWhatIsThere(const std::string& filename, sf::SoundBuffer& loaded)
     sf::InputSoundFile file;
     if (!file.openFromFile(filename) || file.getChannelCount() == 0)
         return false;
-    std::vector<sf::Int16> samples;
-    std::vector<sf::Int16> chunk(4096 * file.getChannelCount());
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> chunk(4096 * file.getChannelCount());
     // Never more than the header declares, so a lying header cannot make this read without end
     while (samples.size() < file.getSampleCount())
     {
-        const sf::Uint64 read = file.read(chunk.data(), chunk.size());
+        const std::uint64_t read = file.read(chunk.data(), chunk.size());
         if (read == 0)
             break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
     }
     const std::size_t whole = samples.size() - samples.size() % file.getChannelCount();
-    return whole > 0 && loaded.loadFromSamples(samples.data(), whole, file.getChannelCount(), file.getSampleRate());
+    return whole > 0 && loadSamplesLike(loaded, samples.data(), whole, file);
 }
 } // namespace
 
@@ -64,10 +66,10 @@ int Sound::load(std::string filename)
     if (!loaded.loadFromFile(filename) && !loadWhatIsThere(filename, loaded))
         return -1;
     if (player)
-        player->resetBuffer();
+        resetSoundBuffer(*player);
     data = loaded;
     if (!player)
-        player = std::make_unique<sf::Sound>();
+        player = std::make_unique<sf::Sound>(data);
     player->setBuffer(data);
     return 0;
 }
@@ -77,7 +79,7 @@ void Sound::play(bool loop)
     if (!player || !audioDeviceOpen())
         return;
     player->play();
-    player->setLoop(loop);
+    setSourceLooping(*player, loop);
 }
 
 void Sound::stop()
@@ -101,13 +103,14 @@ sf::Sound Sound::getPlayer() const
 {
     if (player)
         return *player;
-    return sf::Sound();
+    // A player of the empty data, which plays nothing
+    return sf::Sound(data);
 }
 
 sf::SoundSource::Status Sound::getStatus() const
 {
     if (!player || !audioDeviceOpen())
-        return sf::SoundSource::Stopped;
+        return sf::SoundSource::Status::Stopped;
     return player->getStatus();
 }
 
@@ -121,6 +124,6 @@ sf::Time Sound::getPlayingOffset() const
 bool audioDeviceOpen()
 {
     // SFML reports a device that failed to open only as text and then lets every call fail; a playing
-    // music stream would then spin on its failing calls. The audio library knows whether it has a context.
-    return alcGetCurrentContext() != nullptr;
+    // music stream would then spin on its failing calls
+    return playbackDeviceOpen();
 }

@@ -225,7 +225,7 @@ TEST_F(BadAudioFileAudio, ACutShortWavePlaysWhatItHolds)
         {
             EXPECT_EQ(sampleCountOf(*effect), toneSamples(row.kept));
             effect->play(false);
-            EXPECT_TRUE(eventually([&] { return effect->getStatus() == sf::SoundSource::Stopped; }));
+            EXPECT_TRUE(eventually([&] { return effect->getStatus() == sf::SoundSource::Status::Stopped; }));
             resources.unloadSound("cut short");
         }
 
@@ -235,7 +235,7 @@ TEST_F(BadAudioFileAudio, ACutShortWavePlaysWhatItHolds)
         music.play(false);
         const sf::Time halfway = sf::seconds(row.kept / 2);
         EXPECT_TRUE(eventually([&] { return music.getStream()->getPlayingOffset() >= halfway; }));
-        EXPECT_TRUE(eventually([&] { return music.getStream()->getStatus() == sf::SoundSource::Stopped; }));
+        EXPECT_TRUE(eventually([&] { return music.getStream()->getStatus() == sf::SoundSource::Status::Stopped; }));
     }
 }
 

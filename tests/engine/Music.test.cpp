@@ -74,14 +74,14 @@ TEST_F(MusicAudio, LoopingPlayComesRoundWithoutEnd)
     music.play(true);
     sf::Music& stream = *music.getStream();
     EXPECT_TRUE(stream.getLoop());
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
 
     // Jump close to the end; the offset comes round to the start and the stream plays on
     stream.setPlayingOffset(sf::milliseconds(3800));
     EXPECT_TRUE(eventually([&] { return stream.getPlayingOffset() < sf::seconds(3); }));
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     music.stop();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST_F(MusicAudio, PlayOnceEnds)
@@ -94,7 +94,7 @@ TEST_F(MusicAudio, PlayOnceEnds)
     sf::Music& stream = *music.getStream();
     EXPECT_FALSE(stream.getLoop());
     stream.setPlayingOffset(sf::milliseconds(3800));
-    EXPECT_TRUE(eventually([&] { return stream.getStatus() == sf::SoundSource::Stopped; }));
+    EXPECT_TRUE(eventually([&] { return stream.getStatus() == sf::SoundSource::Status::Stopped; }));
 }
 
 TEST_F(MusicAudio, PauseResumesAndStopStartsOver)
@@ -108,18 +108,18 @@ TEST_F(MusicAudio, PauseResumesAndStopStartsOver)
     stream.setPlayingOffset(sf::seconds(2));
 
     music.pause();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Paused);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Paused);
     const sf::Time pausedAt = stream.getPlayingOffset();
     EXPECT_GE(pausedAt, sf::seconds(2));
     music.play(false);
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_GE(stream.getPlayingOffset(), pausedAt);
 
     music.stop();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(stream.getPlayingOffset(), sf::Time::Zero);
     music.play(false);
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(stream.getPlayingOffset(), sf::seconds(2));
     music.stop();
 }

@@ -3,6 +3,7 @@
 #include "AudioFiles.h"
 #include "Sprite.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <climits>
@@ -495,7 +496,7 @@ TEST_F(ResourceManagerAudio, UnloadingASoundKeepsTheOthersWithTheirOwnData)
             const Sound* sound = resources.getSound(labels[i]);
             ASSERT_NE(sound, nullptr) << labels[i];
             EXPECT_EQ(sampleCountOf(*sound), lengths[i]) << labels[i];
-            buffers.insert(sound->getPlayer().getBuffer());
+            buffers.insert(soundBufferOf(sound->getPlayer()));
         }
         EXPECT_EQ(buffers.size(), 2u) << "each record plays its own copy";
 

@@ -39,7 +39,7 @@ TEST_F(SoundAudio, NewRecordPlaysNothing)
     sound.play(true);
     sound.pause();
     sound.stop();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(sound.getPlayingOffset(), sf::Time::Zero);
 }
 
@@ -94,7 +94,7 @@ TEST_F(SoundAudio, PlayingAgainRestartsInsteadOfLayering)
     playUntil(sound, sf::milliseconds(500));
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(sound.getPlayingOffset(), sf::milliseconds(500)) << "the one player went back to the start";
     sound.stop();
 }
@@ -108,12 +108,12 @@ TEST_F(SoundAudio, PauseThenPlayResumes)
     playUntil(sound, sf::milliseconds(500));
 
     sound.pause();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Paused);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Paused);
     const sf::Time pausedAt = sound.getPlayingOffset();
     EXPECT_GE(pausedAt, sf::milliseconds(500));
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_GE(sound.getPlayingOffset(), pausedAt);
     sound.stop();
 }
@@ -127,11 +127,11 @@ TEST_F(SoundAudio, StopThenPlayStartsOver)
     playUntil(sound, sf::milliseconds(500));
 
     sound.stop();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(sound.getPlayingOffset(), sf::Time::Zero);
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(sound.getPlayingOffset(), sf::milliseconds(500));
     sound.stop();
 }
@@ -144,7 +144,7 @@ TEST_F(SoundAudio, PlayOnceEndsAndLoopRepeats)
         GTEST_SKIP() << "no audio device";
     once.play(false);
     EXPECT_FALSE(once.getPlayer().getLoop());
-    EXPECT_TRUE(eventually([&] { return once.getStatus() == sf::SoundSource::Stopped; }));
+    EXPECT_TRUE(eventually([&] { return once.getStatus() == sf::SoundSource::Status::Stopped; }));
 
     Sound looping;
     ASSERT_EQ(looping.load("short.wav"), 0);
@@ -153,7 +153,7 @@ TEST_F(SoundAudio, PlayOnceEndsAndLoopRepeats)
     // Past the end of its half second the offset comes round again while it keeps playing
     ASSERT_TRUE(eventually([&] { return looping.getPlayingOffset() >= sf::milliseconds(400); }));
     EXPECT_TRUE(eventually([&] { return looping.getPlayingOffset() < sf::milliseconds(300); }));
-    EXPECT_EQ(looping.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(looping.getStatus(), sf::SoundSource::Status::Playing);
     looping.stop();
 }
 

@@ -193,7 +193,7 @@ TEST_F(NoSoundDevice, TheGamePlaysSilently)
     {
         const Sound* sound = resources.getSound(label);
         ASSERT_NE(sound, nullptr) << label;
-        EXPECT_EQ(sound->getStatus(), sf::SoundSource::Stopped) << label;
+        EXPECT_EQ(sound->getStatus(), sf::SoundSource::Status::Stopped) << label;
     }
 }
 
@@ -222,7 +222,7 @@ protected:
         }
         ASSERT_NE(display.getWindow(), nullptr) << "the window opens all the same";
         WorldManager& world = WorldManager::getInstance();
-        const sf::IntRect wholeWindow(0, 0, display.getHorizontalPixels(), display.getVerticalPixels());
+        const PixelArea wholeWindow(0, 0, display.getHorizontalPixels(), display.getVerticalPixels());
 
         // The title fills the view with yellow characters
         new GameStart;

@@ -5,6 +5,7 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <gtest/gtest.h>
@@ -104,9 +105,10 @@ void expectSoundFrom(const char* label, const char* file)
     sf::SoundBuffer fromFile;
     ASSERT_TRUE(fromFile.loadFromFile(inProject(file)));
     const sf::Sound player = sound->getPlayer();
-    ASSERT_NE(player.getBuffer(), nullptr);
-    EXPECT_EQ(player.getBuffer()->getSampleCount(), fromFile.getSampleCount());
-    EXPECT_EQ(player.getBuffer()->getSampleRate(), fromFile.getSampleRate());
+    const sf::SoundBuffer* buffer = soundBufferOf(player);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->getSampleCount(), fromFile.getSampleCount());
+    EXPECT_EQ(buffer->getSampleRate(), fromFile.getSampleRate());
 }
 
 void expectMusicFrom(const char* label, const char* file)
@@ -185,7 +187,7 @@ TEST_F(GameSetupAudio, PopulateWorldStartsTheDungeonThemeLooping)
     populateWorld();
     const sf::Music* theme = ResourceManager::getInstance().getMusic("Dungeon")->getStream();
 
-    EXPECT_EQ(theme->getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(theme->getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_TRUE(theme->getLoop());
     ResourceManager::getInstance().getMusic("Dungeon")->stop();
 }

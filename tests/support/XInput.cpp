@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "sfmlCompat.h"
+
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ void XInput::focus(const sf::Window& window)
 {
     if (!isReady())
         return;
-    const ::Window target = window.getSystemHandle();
+    const ::Window target = nativeHandle(window);
     // Wait (a bounded while) for the window to be viewable: focus is refused before that
     for (int attempt = 0; attempt < 200; ++attempt)
     {
@@ -117,7 +119,7 @@ void XInput::moveTo(const sf::Window& window, int x, int y)
     int screenX = 0;
     int screenY = 0;
     ::Window child = 0;
-    XTranslateCoordinates(display, window.getSystemHandle(), root, x, y, &screenX, &screenY, &child);
+    XTranslateCoordinates(display, nativeHandle(window), root, x, y, &screenX, &screenY, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), screenX, screenY, CurrentTime);
     settle();
 }

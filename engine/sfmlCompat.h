@@ -143,6 +143,16 @@ template <typename Source> void setSourceLooping(Source& source, bool loop)
 #endif
 }
 
+/// Whether the sound or music starts again from the beginning when it ends.
+template <typename Source> bool isSourceLooping(const Source& source)
+{
+#if SFML_VERSION_MAJOR >= 3
+    return source.isLooping();
+#else
+    return source.getLoop();
+#endif
+}
+
 /// Detaches the sound from its buffer before the buffer is replaced or goes.
 inline void resetSoundBuffer(sf::Sound& sound)
 {
@@ -154,14 +164,16 @@ inline void resetSoundBuffer(sf::Sound& sound)
 #endif
 }
 
-/// The buffer the sound plays, null when it has none.
+/// The buffer the sound plays, null when it plays none: it has no buffer (SFML 2) or an empty one
+/// (SFML 3 gives every sound a buffer).
 inline const sf::SoundBuffer* soundBufferOf(const sf::Sound& sound)
 {
 #if SFML_VERSION_MAJOR >= 3
-    return &sound.getBuffer();
+    const sf::SoundBuffer* buffer = &sound.getBuffer();
 #else
-    return sound.getBuffer();
+    const sf::SoundBuffer* buffer = sound.getBuffer();
 #endif
+    return buffer == nullptr || buffer->getSampleCount() == 0 ? nullptr : buffer;
 }
 
 /// Fills the buffer with `count` interleaved samples laid out as the file's (channels, rate). False

@@ -263,7 +263,7 @@ TEST_F(ProgramWindow, QFromTheStartScreenEndsWithStatusZeroAStepLogAndAudibleMus
     EXPECT_EQ(steps, static_cast<int>(lines.size()) - 1) << "only step lines after the first";
     reportPace("startScreenStepsPerSecond", steps, firstFrame);
 
-    const Loudness music = loudnessOf(run.read("mix.wav"));
+    const Loudness music = loudnessOf(run.capturedSound());
     std::printf("music: %zu samples, peak %.3f, rms %.4f\n", music.samples, music.peak, music.rms);
     EXPECT_GT(music.samples, 0U);
     EXPECT_GT(music.peak, 0.05);

@@ -3,6 +3,7 @@
 #include "AudioFiles.h"
 #include "Sound.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(MusicAudio, LoopingPlayComesRoundWithoutEnd)
         GTEST_SKIP() << "no audio device";
     music.play(true);
     sf::Music& stream = *music.getStream();
-    EXPECT_TRUE(stream.getLoop());
+    EXPECT_TRUE(isSourceLooping(stream));
     EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
 
     // Jump close to the end; the offset comes round to the start and the stream plays on
@@ -92,7 +93,7 @@ TEST_F(MusicAudio, PlayOnceEnds)
         GTEST_SKIP() << "no audio device";
     music.play(false);
     sf::Music& stream = *music.getStream();
-    EXPECT_FALSE(stream.getLoop());
+    EXPECT_FALSE(isSourceLooping(stream));
     stream.setPlayingOffset(sf::milliseconds(3800));
     EXPECT_TRUE(eventually([&] { return stream.getStatus() == sf::SoundSource::Status::Stopped; }));
 }

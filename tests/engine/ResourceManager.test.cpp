@@ -517,7 +517,7 @@ TEST_F(ResourceManagerAudio, MovedSoundKeepsItsPlayerSettings)
 
     ASSERT_EQ(resources.unloadSound("first"), 0);
     ASSERT_NE(resources.getSound("looping"), nullptr);
-    EXPECT_TRUE(resources.getSound("looping")->getPlayer().getLoop());
+    EXPECT_TRUE(isSourceLooping(resources.getSound("looping")->getPlayer()));
 }
 
 TEST_F(ResourceManagerAudio, TableHoldsOneHundredTwentyEightSounds)

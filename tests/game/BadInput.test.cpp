@@ -6,6 +6,7 @@
 #include "GameSetup.h"
 #include "GameStart.h"
 #include "LogManager.h"
+#include "NoSoundDevices.h"
 #include "Player.h"
 #include "ResourceManager.h"
 #include "Screen.h"
@@ -149,17 +150,15 @@ TEST_F(SoundFilesMissingOrJunk, TheirLabelsAreAbsentAndTheGamePlaysOnSilently)
     expectTheGameReacted(playALevel(driver));
 }
 
-// OpenAL chooses its output when the first audio object is made: the test changes the choice to
-// a driver that does not exist, which works in a process that has made none yet (ctest runs each
-// test in a process of its own)
+// The audio library chooses its output when the first audio object is made: the test hides every
+// device before that, which works in a process that has made none yet (ctest runs each test in a
+// process of its own)
 class NoSoundDevice : public GameFixture
 {
 protected:
     void SetUp() override
     {
-        if (const char* driver = std::getenv("ALSOFT_DRIVERS"))
-            previousDrivers = driver;
-        setenv("ALSOFT_DRIVERS", "nonexistent", 1);
+        noDevices.emplace();
         if (audioDeviceOpen())
             GTEST_SKIP() << "this process has opened the audio device already";
         GameFixture::SetUp();
@@ -168,13 +167,10 @@ protected:
     void TearDown() override
     {
         GameFixture::TearDown();
-        if (previousDrivers)
-            setenv("ALSOFT_DRIVERS", previousDrivers->c_str(), 1);
-        else
-            unsetenv("ALSOFT_DRIVERS");
+        noDevices.reset();
     }
 
-    std::optional<std::string> previousDrivers;
+    std::optional<NoSoundDevices> noDevices;
 };
 
 TEST_F(NoSoundDevice, TheGamePlaysSilently)

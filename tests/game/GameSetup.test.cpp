@@ -188,6 +188,6 @@ TEST_F(GameSetupAudio, PopulateWorldStartsTheDungeonThemeLooping)
     const sf::Music* theme = ResourceManager::getInstance().getMusic("Dungeon")->getStream();
 
     EXPECT_EQ(theme->getStatus(), sf::SoundSource::Status::Playing);
-    EXPECT_TRUE(theme->getLoop());
+    EXPECT_TRUE(isSourceLooping(*theme));
     ResourceManager::getInstance().getMusic("Dungeon")->stop();
 }

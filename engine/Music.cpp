@@ -7,6 +7,9 @@
 
 int Music::load(std::string filename)
 {
+    // No file has an empty name, and SFML 3 throws while reporting one it cannot open
+    if (filename.empty())
+        return -1;
     auto opened = std::make_unique<sf::Music>();
     if (!opened->openFromFile(filename))
         return -1;

@@ -62,6 +62,9 @@ bool loadWhatIsThere(const std::string& filename, sf::SoundBuffer& loaded)
 
 int Sound::load(std::string filename)
 {
+    // No file has an empty name, and SFML 3 throws while reporting one it cannot open
+    if (filename.empty())
+        return -1;
     sf::SoundBuffer loaded;
     if (!loaded.loadFromFile(filename) && !loadWhatIsThere(filename, loaded))
         return -1;

@@ -507,11 +507,12 @@ TEST_F(ResourceManagerAudio, UnloadingASoundKeepsTheOthersWithTheirOwnData)
 
 TEST_F(ResourceManagerAudio, MovedSoundKeepsItsPlayerSettings)
 {
-    if (!audioDeviceOpen())
-        GTEST_SKIP() << "no audio device";
     ASSERT_TRUE(writeTone("tone.wav", 44100));
     ASSERT_EQ(loadSound("tone.wav", "first"), 0);
     ASSERT_EQ(loadSound("tone.wav", "looping"), 0);
+    // Asked once a loaded record holds a player: SFML 3 opens the device only for players
+    if (!audioDeviceOpen())
+        GTEST_SKIP() << "no audio device";
     resources.getSound("looping")->play(true);
     resources.getSound("looping")->stop();
 
@@ -570,9 +571,12 @@ TEST_F(ResourceManagerAudio, UnloadingPlayingMusicKeepsTheOthersFindable)
 // that are only constructed must take none.
 TEST_F(ResourceManagerAudio, FullSoundTableAndMusicPlayWithoutAudioErrors)
 {
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    // A loaded record holds a player, which keeps the device open (SFML 3 opens it only for players)
+    Sound probe;
+    ASSERT_EQ(probe.load("tone.wav"), 0);
     if (!audioDeviceOpen())
         GTEST_SKIP() << "no audio device";
-    ASSERT_TRUE(writeTone("tone.wav", 4410));
     std::ostringstream errors;
     std::streambuf* previous = sf::err().rdbuf(errors.rdbuf());
     for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)

@@ -214,7 +214,8 @@ unsigned int DisplayManager::characterSize() const
 }
 
 // The glyph a one-character text shows for ch, or null when it shows none: blanks, tabs and
-// line breaks have no picture (a carriage return is skipped), and without a font nothing has one
+// line breaks have no picture (a carriage return is skipped), nor (with SFML 3.1 and later)
+// characters the font lacks, and without a font nothing has one
 const sf::Glyph* DisplayManager::glyphFor(char ch)
 {
     if (!fontLoaded)
@@ -224,7 +225,8 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
     {
         // Converted as the text converts a char, so bytes above 127 find the same glyph
         const char32_t codePoint = sf::String(ch)[0];
-        const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
+        const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r' ||
+                           !textShowsCharacter(font, codePoint);
         if (!blank)
             glyphs[slot] = font.getGlyph(codePoint, characterSize(), true);
         glyphState[slot] = blank ? -1 : 1;

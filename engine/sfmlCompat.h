@@ -27,6 +27,20 @@ inline bool openFont(sf::Font& font, const std::string& filename)
 #endif
 }
 
+/// Whether a one-character text shows the character at all: SFML 3.1 and later shape text and
+/// leave out characters the font has no glyph for, where earlier versions show the font's
+/// placeholder glyph for them.
+inline bool textShowsCharacter(const sf::Font& font, char32_t codePoint)
+{
+#if SFML_VERSION_MAJOR > 3 || (SFML_VERSION_MAJOR == 3 && SFML_VERSION_MINOR >= 1)
+    return font.hasGlyph(codePoint);
+#else
+    static_cast<void>(font);
+    static_cast<void>(codePoint);
+    return true;
+#endif
+}
+
 /// A text drawn in this font, with no string yet.
 inline sf::Text makeText(const sf::Font& font)
 {

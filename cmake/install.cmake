@@ -56,6 +56,9 @@ install(FILES ${PROJECT_BINARY_DIR}/data/vesperine.6 DESTINATION ${CMAKE_INSTALL
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine RENAME copyright COMPONENT game)
 
 # The engine for programmers
+# The SFML the engine was built with comes along as a small interface target of the package
+set_target_properties(vp_sfml PROPERTIES EXPORT_NAME sfml)
+install(TARGETS vp_sfml EXPORT VesperineTargets)
 install(TARGETS vp_engine EXPORT VesperineTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
     FILE_SET HEADERS DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT dev)

@@ -1,6 +1,7 @@
 #include "DisplayManager.h"
 
 #include "displayDefaults.h"
+#include "sfmlCompat.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -74,14 +75,12 @@ int DisplayManager::startUp()
     Display* probe = XOpenDisplay(nullptr);
     if (probe == nullptr)
         return -1;
-    window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL), WINDOW_TITLE,
-        sf::Style::Titlebar, sf::ContextSettings());
+    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, WINDOW_TITLE);
     XCloseDisplay(probe);
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
-    fontLoaded = font.loadFromFile(FONT_FILE);
+    fontLoaded = openFont(font, FONT_FILE);
     if (!fontLoaded)
         return -1;
     return 0;
@@ -203,7 +202,8 @@ unsigned int DisplayManager::characterSize() const
 }
 
 // The glyph a one-character text shows for ch, or null when it shows none: blanks, tabs and
-// line breaks have no picture (a carriage return is skipped), and without a font nothing has one
+// line breaks have no picture (a carriage return is skipped), nor (with SFML 3.1 and later)
+// characters the font lacks, and without a font nothing has one
 const sf::Glyph* DisplayManager::glyphFor(char ch)
 {
     if (!fontLoaded)
@@ -212,8 +212,9 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
     if (glyphState[slot] == 0)
     {
         // Converted as the text converts a char, so bytes above 127 find the same glyph
-        const sf::Uint32 codePoint = sf::String(ch)[0];
-        const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r';
+        const char32_t codePoint = sf::String(ch)[0];
+        const bool blank = codePoint == U' ' || codePoint == U'\t' || codePoint == U'\n' || codePoint == U'\r' ||
+                           !textShowsCharacter(font, codePoint);
         if (!blank)
             glyphs[slot] = font.getGlyph(codePoint, characterSize(), true);
         glyphState[slot] = blank ? -1 : 1;
@@ -232,13 +233,14 @@ void DisplayManager::addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, 
     const sf::IntRect& texels = glyph.textureRect;
     Quad quad;
     // The same sums as the text's own vertices, so smoothing lands alike
-    quad.area = OcclusionGrid::Rect{px + (bounds.left - GLYPH_PADDING), py + (baseline + (bounds.top - GLYPH_PADDING)),
-                                    px + (bounds.left + bounds.width + GLYPH_PADDING),
-                                    py + (baseline + (bounds.top + bounds.height + GLYPH_PADDING))};
-    quad.texels = OcclusionGrid::Rect{static_cast<float>(texels.left) - GLYPH_PADDING,
-                                      static_cast<float>(texels.top) - GLYPH_PADDING,
-                                      static_cast<float>(texels.left + texels.width) + GLYPH_PADDING,
-                                      static_cast<float>(texels.top + texels.height) + GLYPH_PADDING};
+    quad.area = OcclusionGrid::Rect{px + (rectLeft(bounds) - GLYPH_PADDING),
+                                    py + (baseline + (rectTop(bounds) - GLYPH_PADDING)),
+                                    px + (rectLeft(bounds) + rectWidth(bounds) + GLYPH_PADDING),
+                                    py + (baseline + (rectTop(bounds) + rectHeight(bounds) + GLYPH_PADDING))};
+    quad.texels = OcclusionGrid::Rect{static_cast<float>(rectLeft(texels)) - GLYPH_PADDING,
+                                      static_cast<float>(rectTop(texels)) - GLYPH_PADDING,
+                                      static_cast<float>(rectLeft(texels) + rectWidth(texels)) + GLYPH_PADDING,
+                                      static_cast<float>(rectTop(texels) + rectHeight(texels)) + GLYPH_PADDING};
     quad.color = color;
     // Smoothed edges let what is under them show through
     quad.opaque = false;
@@ -312,17 +314,17 @@ void DisplayManager::flush()
         const OcclusionGrid::Rect& area = quad.area;
         const OcclusionGrid::Rect& texels = quad.texels;
         // Two triangles with the diagonal the text's own quad has
-        const sf::Vertex topLeft(sf::Vector2f(area.left, area.top), quad.color, sf::Vector2f(texels.left, texels.top));
-        const sf::Vertex topRight(sf::Vector2f(area.right, area.top), quad.color,
-                                  sf::Vector2f(texels.right, texels.top));
-        const sf::Vertex bottomLeft(sf::Vector2f(area.left, area.bottom), quad.color,
-                                    sf::Vector2f(texels.left, texels.bottom));
-        const sf::Vertex bottomRight(sf::Vector2f(area.right, area.bottom), quad.color,
-                                     sf::Vector2f(texels.right, texels.bottom));
+        const sf::Vertex topLeft{sf::Vector2f(area.left, area.top), quad.color, sf::Vector2f(texels.left, texels.top)};
+        const sf::Vertex topRight{sf::Vector2f(area.right, area.top), quad.color,
+                                  sf::Vector2f(texels.right, texels.top)};
+        const sf::Vertex bottomLeft{sf::Vector2f(area.left, area.bottom), quad.color,
+                                    sf::Vector2f(texels.left, texels.bottom)};
+        const sf::Vertex bottomRight{sf::Vector2f(area.right, area.bottom), quad.color,
+                                     sf::Vector2f(texels.right, texels.bottom)};
         vertices.insert(vertices.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     }
     pending.clear();
     const sf::RenderStates states(&font.getTexture(characterSize()));
-    window->draw(vertices.data(), vertices.size(), sf::Triangles, states);
+    window->draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
     ++drawCalls;
 }

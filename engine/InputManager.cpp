@@ -4,6 +4,7 @@
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "InputSource.h"
+#include "sfmlCompat.h"
 #include "utility.h"
 
 #include <array>
@@ -14,15 +15,15 @@ using SfKey = sf::Keyboard::Key;
 
 // The keys tested for being held, in the order their events are sent every turn
 constexpr std::array<SfKey, 66> POLLED_KEYS = {
-    SfKey::A,        SfKey::B,      SfKey::C,      SfKey::D,     SfKey::E,      SfKey::F,     SfKey::G,
-    SfKey::H,        SfKey::I,      SfKey::J,      SfKey::K,     SfKey::L,      SfKey::M,     SfKey::N,
-    SfKey::O,        SfKey::P,      SfKey::Q,      SfKey::R,     SfKey::S,      SfKey::T,     SfKey::U,
-    SfKey::V,        SfKey::W,      SfKey::X,      SfKey::Y,     SfKey::Z,      SfKey::Num1,  SfKey::Num2,
-    SfKey::Num3,     SfKey::Num4,   SfKey::Num5,   SfKey::Num6,  SfKey::Num7,   SfKey::Num8,  SfKey::Num9,
-    SfKey::Num0,     SfKey::F1,     SfKey::F2,     SfKey::F3,    SfKey::F4,     SfKey::F5,    SfKey::F6,
-    SfKey::F7,       SfKey::F8,     SfKey::F9,     SfKey::F10,   SfKey::F11,    SfKey::F12,   SfKey::Space,
-    SfKey::Enter,    SfKey::Escape, SfKey::Tab,    SfKey::Left,  SfKey::Right,  SfKey::Up,    SfKey::Down,
-    SfKey::Pause,    SfKey::Hyphen, SfKey::Add,    SfKey::Tilde, SfKey::Period, SfKey::Comma, SfKey::LControl,
+    SfKey::A,        SfKey::B,      SfKey::C,      SfKey::D,    SfKey::E,      SfKey::F,     SfKey::G,
+    SfKey::H,        SfKey::I,      SfKey::J,      SfKey::K,    SfKey::L,      SfKey::M,     SfKey::N,
+    SfKey::O,        SfKey::P,      SfKey::Q,      SfKey::R,    SfKey::S,      SfKey::T,     SfKey::U,
+    SfKey::V,        SfKey::W,      SfKey::X,      SfKey::Y,    SfKey::Z,      SfKey::Num1,  SfKey::Num2,
+    SfKey::Num3,     SfKey::Num4,   SfKey::Num5,   SfKey::Num6, SfKey::Num7,   SfKey::Num8,  SfKey::Num9,
+    SfKey::Num0,     SfKey::F1,     SfKey::F2,     SfKey::F3,   SfKey::F4,     SfKey::F5,    SfKey::F6,
+    SfKey::F7,       SfKey::F8,     SfKey::F9,     SfKey::F10,  SfKey::F11,    SfKey::F12,   SfKey::Space,
+    SfKey::Enter,    SfKey::Escape, SfKey::Tab,    SfKey::Left, SfKey::Right,  SfKey::Up,    SfKey::Down,
+    SfKey::Pause,    SfKey::Hyphen, SfKey::Add,    KEY_GRAVE,   SfKey::Period, SfKey::Comma, SfKey::LControl,
     SfKey::RControl, SfKey::LShift, SfKey::RShift,
 };
 
@@ -30,11 +31,11 @@ MouseButton toMouseButton(sf::Mouse::Button button)
 {
     switch (button)
     {
-    case sf::Mouse::Left:
+    case sf::Mouse::Button::Left:
         return MouseButton::Left;
-    case sf::Mouse::Right:
+    case sf::Mouse::Button::Right:
         return MouseButton::Right;
-    case sf::Mouse::Middle:
+    case sf::Mouse::Button::Middle:
         return MouseButton::Middle;
     default:
         return MouseButton::Undefined;
@@ -82,26 +83,25 @@ InputRecord InputManager::gatherFromWindow()
     { return display.pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py))); };
 
     // Queued window events, in the order they happened
-    sf::Event event;
-    while (window->pollEvent(event))
+    WindowEvent event;
+    while (pollWindowEvent(*window, event))
     {
-        switch (event.type)
+        switch (event.kind)
         {
-        case sf::Event::KeyPressed:
-        case sf::Event::KeyReleased:
+        case WindowEventKind::KeyPressed:
+        case WindowEventKind::KeyReleased:
         {
-            const Key key = toKey(event.key.code);
+            const Key key = toKey(event.key);
             if (key != Key::Undefined)
-                input.queueKey(key, event.type == sf::Event::KeyPressed ? KeyboardAction::Pressed
-                                                                        : KeyboardAction::Released);
+                input.queueKey(key, event.kind == WindowEventKind::KeyPressed ? KeyboardAction::Pressed
+                                                                              : KeyboardAction::Released);
             break;
         }
-        case sf::Event::MouseMoved:
-            input.queueMouse(MouseAction::Moved, MouseButton::Undefined, toCells(event.mouseMove.x, event.mouseMove.y));
+        case WindowEventKind::MouseMoved:
+            input.queueMouse(MouseAction::Moved, MouseButton::Undefined, toCells(event.position.x, event.position.y));
             break;
-        case sf::Event::MouseButtonPressed:
-            input.queueMouse(MouseAction::Clicked, toMouseButton(event.mouseButton.button),
-                             toCells(event.mouseButton.x, event.mouseButton.y));
+        case WindowEventKind::MouseButtonPressed:
+            input.queueMouse(MouseAction::Clicked, toMouseButton(event.button), toCells(event.position.x, event.position.y));
             break;
         default:
             break;
@@ -117,7 +117,8 @@ InputRecord InputManager::gatherFromWindow()
     for (const SfKey code : POLLED_KEYS)
         if (heldKeys.isHeld(code))
             input.heldKeys.push_back(toKey(code));
-    for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
+    for (const sf::Mouse::Button button :
+         {sf::Mouse::Button::Left, sf::Mouse::Button::Right, sf::Mouse::Button::Middle})
         if (sf::Mouse::isButtonPressed(button))
             input.heldButtons.push_back(toMouseButton(button));
     if (!input.heldButtons.empty())
@@ -178,11 +179,11 @@ void InputManager::deliver(const InputRecord& input)
 Key InputManager::toKey(sf::Keyboard::Key code)
 {
     if (code >= SfKey::A && code <= SfKey::Z)
-        return static_cast<Key>(static_cast<int>(Key::A) + (code - SfKey::A));
+        return static_cast<Key>(static_cast<int>(Key::A) + (static_cast<int>(code) - static_cast<int>(SfKey::A)));
     if (code >= SfKey::Num1 && code <= SfKey::Num9)
-        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SfKey::Num1));
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (static_cast<int>(code) - static_cast<int>(SfKey::Num1)));
     if (code >= SfKey::F1 && code <= SfKey::F12)
-        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SfKey::F1));
+        return static_cast<Key>(static_cast<int>(Key::F1) + (static_cast<int>(code) - static_cast<int>(SfKey::F1)));
     switch (code)
     {
     case SfKey::Num0:
@@ -209,7 +210,7 @@ Key InputManager::toKey(sf::Keyboard::Key code)
         return Key::Minus;
     case SfKey::Add:
         return Key::Plus;
-    case SfKey::Tilde:
+    case KEY_GRAVE:
         return Key::Tilde;
     case SfKey::Period:
         return Key::Period;

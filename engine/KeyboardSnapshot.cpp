@@ -1,5 +1,7 @@
 #include "KeyboardSnapshot.h"
 
+#include "sfmlCompat.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -41,7 +43,7 @@ KeySym keySymOf(SfKey key)
         return XK_minus;
     case SfKey::Add:
         return XK_KP_Add;
-    case SfKey::Tilde:
+    case KEY_GRAVE:
         return XK_grave;
     case SfKey::Period:
         return XK_period;

@@ -1,6 +1,7 @@
 #include "Music.h"
 
 #include "Sound.h"
+#include "sfmlCompat.h"
 
 #include <utility>
 
@@ -11,6 +12,13 @@ Music::~Music()
 
 int Music::load(std::string filename)
 {
+    // No file has an empty name, and SFML 3 throws while reporting one it cannot open; the
+    // record stops as it does for any file that fails
+    if (filename.empty())
+    {
+        stop();
+        return -1;
+    }
     bool opened = false;
     // The library stops the stream before it opens another file in it, whether or not that opens
     quietWithoutDevice([this, &filename, &opened] { opened = getStream()->openFromFile(filename); });
@@ -23,7 +31,7 @@ void Music::play(bool loop)
     if (!stream || !audioDeviceOpen())
         return;
     stream->play();
-    stream->setLoop(loop);
+    setSourceLooping(*stream, loop);
 }
 
 void Music::stop()

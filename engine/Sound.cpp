@@ -1,7 +1,7 @@
 #include "Sound.h"
 
-#include <AL/alc.h>
-#include <SFML/Audio/AlResource.hpp>
+#include "sfmlCompat.h"
+
 #include <SFML/System/Err.hpp>
 #include <ostream>
 #include <streambuf>
@@ -14,7 +14,7 @@ Sound::~Sound()
         {
             // Detach the player before its data goes
             if (player)
-                player->resetBuffer();
+                resetSoundBuffer(*player);
             player.reset();
             data.reset();
         });
@@ -28,13 +28,13 @@ Sound& Sound::operator=(const Sound& other)
         [this, &other]
         {
             if (player)
-                player->resetBuffer();
+                resetSoundBuffer(*player);
             data = other.data ? std::make_unique<sf::SoundBuffer>(*other.data) : nullptr;
             label = other.label;
             if (other.player)
             {
                 if (!player)
-                    player = std::make_unique<sf::Sound>();
+                    player = std::make_unique<sf::Sound>(*data);
                 // Take the other player's settings, then point this player at this record's own copy
                 *player = *other.player;
                 player->setBuffer(*data);
@@ -49,6 +49,9 @@ Sound& Sound::operator=(const Sound& other)
 
 int Sound::load(std::string filename)
 {
+    // No file has an empty name, and SFML 3 throws while reporting one it cannot open
+    if (filename.empty())
+        return -1;
     int result = -1;
     quietWithoutDevice(
         [this, &filename, &result]
@@ -57,10 +60,10 @@ int Sound::load(std::string filename)
             if (!loaded->loadFromFile(filename))
                 return;
             if (player)
-                player->resetBuffer();
+                resetSoundBuffer(*player);
             data = std::move(loaded);
             if (!player)
-                player = std::make_unique<sf::Sound>();
+                player = std::make_unique<sf::Sound>(*data);
             player->setBuffer(*data);
             result = 0;
         });
@@ -72,7 +75,7 @@ void Sound::play(bool loop)
     if (!player || !audioDeviceOpen())
         return;
     player->play();
-    player->setLoop(loop);
+    setSourceLooping(*player, loop);
 }
 
 void Sound::stop()
@@ -96,13 +99,15 @@ sf::Sound Sound::getPlayer() const
 {
     if (player)
         return *player;
-    return sf::Sound();
+    // A player of no data, which plays nothing
+    static const sf::SoundBuffer nothing;
+    return sf::Sound(nothing);
 }
 
 sf::SoundSource::Status Sound::getStatus() const
 {
     if (!player || !audioDeviceOpen())
-        return sf::SoundSource::Stopped;
+        return sf::SoundSource::Status::Stopped;
     return player->getStatus();
 }
 
@@ -113,21 +118,11 @@ sf::Time Sound::getPlayingOffset() const
     return player->getPlayingOffset();
 }
 
-namespace
-{
-// A share in the audio device, which the library keeps open while any share is held
-class AudioDeviceHold : public sf::AlResource
-{
-};
-} // namespace
-
 bool audioDeviceOpen()
 {
-    // Held for the whole run, so that the device is tried, and a failure reported, only once
-    static const AudioDeviceHold hold;
     // SFML reports a device that failed to open only as text and then lets every call fail; a playing
-    // music stream would then spin on its failing calls. The audio library knows whether it has a context.
-    return alcGetCurrentContext() != nullptr;
+    // music stream would then spin on its failing calls
+    return playbackDeviceOpen();
 }
 
 void quietWithoutDevice(const std::function<void()>& calls)

@@ -13,6 +13,12 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
+# Sound plays into a private null sink where it goes through the system's sound server (SFML 3),
+# as OpenAL's null output takes it below (SFML 2): tests need no sound card and stay silent
+if [ -z "${VP_NULL_SOUND:-}" ]; then
+    VP_NULL_SOUND=1 exec scripts/null-sound.sh "$0" "$@"
+fi
+
 # The sources keep the project's format (.clang-format), checked by one clang-format version
 scripts/format.sh
 

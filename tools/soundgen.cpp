@@ -2,6 +2,8 @@
 // Usage: vp_soundgen [folder]   (default "sounds")
 // Output is mono, 22050 Hz, 16-bit, and identical on every run: all noise comes from a fixed-seed generator.
 
+#include "sfmlCompat.h"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <algorithm>
 #include <cmath>
@@ -216,14 +218,14 @@ void finish(Buffer& sound, double fadeInSec, double fadeOutSec)
 
 bool writeFile(const std::string& path, const Buffer& sound)
 {
-    std::vector<sf::Int16> pcm(sound.size());
+    std::vector<std::int16_t> pcm(sound.size());
     for (std::size_t i = 0; i < sound.size(); ++i)
     {
         const double clamped = std::clamp(sound[i], -1.0, 1.0);
-        pcm[i] = static_cast<sf::Int16>(std::lround(clamped * 32767.0));
+        pcm[i] = static_cast<std::int16_t>(std::lround(clamped * 32767.0));
     }
     sf::OutputSoundFile file;
-    if (!file.openFromFile(path, SAMPLE_RATE, 1))
+    if (!openMonoSoundFile(file, path, SAMPLE_RATE))
     {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "ReadmeShots.h"
 #include "XServer.h"
+#include "sfmlCompat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,16 +142,13 @@ double meanXOfWhiteOnlyIn(const Screenshot& shot, const Screenshot& other, int l
 // Keeps the picture for the README's screenshots when they are being made (scripts/screenshots.sh)
 void keep(const Screenshot& shot, const std::string& name)
 {
-    sf::Image picture;
-    picture.create(static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height));
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-        {
-            const std::uint32_t rgb = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
-            picture.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                             sf::Color(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                                       static_cast<std::uint8_t>(rgb)));
-        }
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(shot.pixels.size() * 4);
+    for (const std::uint32_t rgb : shot.pixels)
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                 static_cast<std::uint8_t>(rgb), 255});
+    const sf::Image picture =
+        makeImage(static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height), rgba.data());
     EXPECT_TRUE(keepForReadme(picture, name)) << name;
 }
 
@@ -281,7 +279,7 @@ TEST_F(ProgramWindow, QFromTheStartScreenEndsWithStatusZeroAStepLogAndAudibleMus
     EXPECT_EQ(steps, static_cast<int>(lines.size()) - 1) << "only step lines after the first";
     reportPace("startScreenStepsPerSecond", steps, firstFrame);
 
-    const Loudness music = loudnessOf(run.read("mix.wav"));
+    const Loudness music = loudnessOf(run.capturedSound());
     std::printf("music: %zu samples, peak %.3f, rms %.4f\n", music.samples, music.peak, music.rms);
     EXPECT_GT(music.samples, 0U);
     EXPECT_GT(music.peak, 0.05);

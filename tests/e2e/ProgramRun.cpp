@@ -1,5 +1,7 @@
 #include "ProgramRun.h"
 
+#include "AudioCapture.h"
+
 #include <bitset>
 #include <csignal>
 #include <fcntl.h>
@@ -22,20 +24,26 @@ namespace
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds POLL_INTERVAL(10);
 
-// The test's environment with the audio routed to the wave writer, and without the display if asked
-std::vector<std::string> programEnvironment(const std::string& folder, bool withDisplay)
+std::string nameOf(const std::string& entry)
+{
+    return entry.substr(0, entry.find('='));
+}
+
+// The test's environment with the audio routed to the capture, and without the display if asked
+std::vector<std::string> programEnvironment(const std::vector<std::string>& audio, bool withDisplay)
 {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry)
     {
         const std::string line = *entry;
-        const std::string name = line.substr(0, line.find('='));
-        const bool replaced = name == "ALSOFT_DRIVERS" || name == "ALSOFT_CONF";
+        const std::string name = nameOf(line);
+        bool replaced = false;
+        for (const std::string& audioEntry : audio)
+            replaced = replaced || nameOf(audioEntry) == name;
         if (!replaced && (withDisplay || name != "DISPLAY"))
             entries.push_back(line);
     }
-    entries.push_back("ALSOFT_DRIVERS=wave");
-    entries.push_back("ALSOFT_CONF=" + folder + "/alsoft.conf");
+    entries.insert(entries.end(), audio.begin(), audio.end());
     return entries;
 }
 
@@ -75,12 +83,15 @@ ProgramRun::ProgramRun()
     const fs::path source(VP_SOURCE_DIR);
     for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
         fs::create_symlink(source / name, fs::path(workFolder) / name);
-    std::ofstream(fs::path(workFolder) / "alsoft.conf") << "[wave]\nfile = " << workFolder << "/mix.wav\n";
+    capture = std::make_unique<AudioCapture>(workFolder);
+    if (capture->environment().empty())
+        ADD_FAILURE() << "the sound capture did not start: " << read("sound-server.log");
 }
 
 ProgramRun::~ProgramRun()
 {
     stop();
+    capture.reset();
     std::error_code ignored;
     if (!workFolder.empty())
         fs::remove_all(workFolder, ignored);
@@ -88,12 +99,12 @@ ProgramRun::~ProgramRun()
 
 bool ProgramRun::start(bool withDisplay)
 {
-    return launch(programEnvironment(workFolder, withDisplay));
+    return launch(programEnvironment(capture->environment(), withDisplay));
 }
 
 bool ProgramRun::startOnDisplay(const std::string& displayName)
 {
-    std::vector<std::string> entries = programEnvironment(workFolder, false);
+    std::vector<std::string> entries = programEnvironment(capture->environment(), false);
     entries.push_back("DISPLAY=" + displayName);
     return launch(entries);
 }
@@ -190,6 +201,11 @@ std::string ProgramRun::read(const std::string& name) const
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
+}
+
+std::string ProgramRun::capturedSound()
+{
+    return capture ? capture->finish() : std::string();
 }
 
 void ProgramRun::stop()

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+class AudioCapture;
+
 /// One run of the real program in a fresh temporary working folder that links in the project's
-/// font, sprites and sounds, with the audio mixed into the wave file "mix.wav" of that folder and
-/// standard error kept in "stderr.txt". A program still running at the end is killed; the folder is removed.
+/// font, sprites and sounds, with its sound output captured and standard error kept in "stderr.txt". A program still
+/// running at the end is killed; the folder is removed.
 class ProgramRun
 {
 public:
@@ -36,11 +39,14 @@ public:
     /// The whole contents of a file of the working folder; empty when it cannot be read.
     std::string read(const std::string& name) const;
     const std::string& folder() const { return workFolder; }
+    /// What the program played, as a wave file's bytes, once it has ended; empty when nothing was captured.
+    std::string capturedSound();
 
 private:
     bool launch(const std::vector<std::string>& environmentEntries);
     void stop();
 
     std::string workFolder;
+    std::unique_ptr<AudioCapture> capture;
     pid_t child = -1;
 };

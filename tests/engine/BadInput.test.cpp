@@ -13,6 +13,7 @@
 #include "TempFolder.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <cstddef>
@@ -229,7 +230,7 @@ TEST_F(BadAudioFileAudio, ACutShortWaveIsRefusedAsAnEffectAndStreamsWhatItHolds)
         EXPECT_EQ(resources.getSound("cut short"), nullptr);
         Sound effect;
         EXPECT_EQ(effect.load(name), -1);
-        EXPECT_EQ(effect.getPlayer().getBuffer(), nullptr);
+        EXPECT_EQ(soundBufferOf(effect.getPlayer()), nullptr);
 
         // Music is read while it plays: it plays the samples there are and stops at the end of the file
         Music music;
@@ -237,7 +238,7 @@ TEST_F(BadAudioFileAudio, ACutShortWaveIsRefusedAsAnEffectAndStreamsWhatItHolds)
         music.play(false);
         const sf::Time halfway = sf::seconds(row.kept / 2);
         EXPECT_TRUE(eventually([&] { return music.getStream()->getPlayingOffset() >= halfway; }));
-        EXPECT_TRUE(eventually([&] { return music.getStream()->getStatus() == sf::SoundSource::Stopped; }));
+        EXPECT_TRUE(eventually([&] { return music.getStream()->getStatus() == sf::SoundSource::Status::Stopped; }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ViewObject.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
+#include "sfmlCompat.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -95,12 +96,12 @@ template <typename Painter> int inkOfPrintableCharacters(Painter& painter)
     for (int code = '!'; code <= '~'; ++code)
     {
         const Vector cell = place(code);
-        const sf::IntRect region = cellPixels(static_cast<int>(cell.getX()) - 1, static_cast<int>(cell.getY()));
-        EXPECT_GT(litPixels(image, sf::IntRect(region.left, region.top, 3 * region.width, 2 * region.height)), 0)
+        const PixelArea region = cellPixels(static_cast<int>(cell.getX()) - 1, static_cast<int>(cell.getY()));
+        EXPECT_GT(litPixels(image, PixelArea(region.left, region.top, 3 * region.width, 2 * region.height)), 0)
             << "no ink for '" << static_cast<char>(code) << "'";
     }
     clearWindow();
-    return litPixels(image, sf::IntRect(0, 0, 1024, 768));
+    return litPixels(image, PixelArea(0, 0, 1024, 768));
 }
 
 // Where two images differ, as a short readable list
@@ -113,8 +114,8 @@ std::string differences(const sf::Image& expected, const sf::Image& actual, int*
     for (unsigned y = 0; y < expected.getSize().y; ++y)
         for (unsigned x = 0; x < expected.getSize().x; ++x)
         {
-            const sf::Color e = expected.getPixel(x, y);
-            const sf::Color a = actual.getPixel(x, y);
+            const sf::Color e = pixelAt(expected, x, y);
+            const sf::Color a = pixelAt(actual, x, y);
             if (e == a)
                 continue;
             if (level != nullptr)
@@ -259,17 +260,17 @@ protected:
     static void setViewCorner(Vector corner) { WorldManager::getInstance().setView(Box(corner, 80, 24)); }
 
     // Every pixel of the one-pixel ring just outside the box has the colour, and nothing else is lit
-    static void expectOnlyRing(const sf::Image& image, sf::IntRect box, sf::Color color)
+    static void expectOnlyRing(const sf::Image& image, PixelArea box, sf::Color color)
     {
-        const sf::IntRect ring(box.left - 1, box.top - 1, box.width + 2, box.height + 2);
+        const PixelArea ring(box.left - 1, box.top - 1, box.width + 2, box.height + 2);
         const int ringSize = 2 * ring.width + 2 * box.height;
-        const int onRing = pixelsOf(image, sf::IntRect(ring.left, ring.top, ring.width, 1), color) +
-                           pixelsOf(image, sf::IntRect(ring.left, box.top + box.height, ring.width, 1), color) +
-                           pixelsOf(image, sf::IntRect(ring.left, box.top, 1, box.height), color) +
-                           pixelsOf(image, sf::IntRect(box.left + box.width, box.top, 1, box.height), color);
+        const int onRing = pixelsOf(image, PixelArea(ring.left, ring.top, ring.width, 1), color) +
+                           pixelsOf(image, PixelArea(ring.left, box.top + box.height, ring.width, 1), color) +
+                           pixelsOf(image, PixelArea(ring.left, box.top, 1, box.height), color) +
+                           pixelsOf(image, PixelArea(box.left + box.width, box.top, 1, box.height), color);
         EXPECT_EQ(onRing, ringSize);
         EXPECT_EQ(litPixels(image, box), 0) << "inside the box";
-        const int whole = litPixels(image, sf::IntRect(0, 0, 1024, 768));
+        const int whole = litPixels(image, PixelArea(0, 0, 1024, 768));
         EXPECT_EQ(whole, litPixels(image, ring)) << "outside the ring";
     }
 };
@@ -347,10 +348,10 @@ TEST(DisplayManager, StartUpWithoutADisplayFailsWithoutAWindow)
 TEST_F(DisplayManagerWindow, SecondStartUpKeepsTheOneWindow)
 {
     sf::RenderWindow* first = display().getWindow();
-    const sf::WindowHandle handle = first->getSystemHandle();
+    const sf::WindowHandle handle = nativeHandle(*first);
     EXPECT_EQ(display().startUp(), 0);
     EXPECT_EQ(display().getWindow(), first);
-    EXPECT_EQ(display().getWindow()->getSystemHandle(), handle);
+    EXPECT_EQ(nativeHandle(*display().getWindow()), handle);
     EXPECT_EQ(first->getSize(), sf::Vector2u(1024, 768));
 }
 
@@ -372,7 +373,7 @@ TEST_F(DisplayManagerWindow, BatchedDrawingMatchesCellByCellDrawingPixelForPixel
         const sf::Image actual = captureWindow();
 
         ASSERT_EQ(actual.getSize(), expected.getSize());
-        EXPECT_GT(litPixels(expected, sf::IntRect(0, 0, 1024, 768)), printableInk) << "the scene drew little";
+        EXPECT_GT(litPixels(expected, PixelArea(0, 0, 1024, 768)), printableInk) << "the scene drew little";
         int count = 0;
         const std::string where = differences(expected, actual, &count);
         EXPECT_EQ(count, 0) << where;
@@ -456,8 +457,8 @@ TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCul
             for (unsigned y = 0; y < first.getSize().y; ++y)
                 for (unsigned x = 0; x < first.getSize().x; ++x)
                 {
-                    const sf::Color a = first.getPixel(x, y);
-                    const sf::Color b = second.getPixel(x, y);
+                    const sf::Color a = pixelAt(first, x, y);
+                    const sf::Color b = pixelAt(second, x, y);
                     if (a != b && !partlyLit(a) && !partlyLit(b))
                         ++solid;
                 }
@@ -506,7 +507,7 @@ TEST_F(DisplayManagerWindow, CharactersOffTheWindowQueueNothing)
     const long grown = residentBytes() - before;
     EXPECT_LT(grown, 16L << 20) << "a million characters off the window held " << (grown >> 20) << " MiB";
     EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing went out early";
-    EXPECT_EQ(litPixels(captureWindow(), sf::IntRect(0, 0, 1024, 768)), 0);
+    EXPECT_EQ(litPixels(captureWindow(), PixelArea(0, 0, 1024, 768)), 0);
     EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing was queued";
 }
 
@@ -539,8 +540,8 @@ TEST_F(DisplayManagerWindow, OutlineOfAnEmptyBoxDrawsWhatTheShapeDraws)
         clearWindow();
         EXPECT_EQ(display().drawOutline(c.box, Color::Yellow), 0);
         const sf::Image actual = captureWindow();
-        EXPECT_EQ(pixelsOf(expected, sf::IntRect(0, 0, 1024, 768), sf::Color::Yellow), c.lit);
-        EXPECT_EQ(litPixels(actual, sf::IntRect(0, 0, 1024, 768)), c.lit);
+        EXPECT_EQ(pixelsOf(expected, PixelArea(0, 0, 1024, 768), sf::Color::Yellow), c.lit);
+        EXPECT_EQ(litPixels(actual, PixelArea(0, 0, 1024, 768)), c.lit);
         int count = 0;
         int level = 0;
         const std::string where = differences(expected, actual, &count, &level);
@@ -567,24 +568,25 @@ TEST_F(DisplayManagerWindow, CharacterLandsOnItsOwnCell)
     ASSERT_EQ(display().drawCharacter(Vector(5, 3), 'X', Color::Red), 0);
     const sf::Image image = captureWindow();
 
-    const sf::IntRect cell = cellPixels(5, 3);
-    const int whole = litPixels(image, sf::IntRect(0, 0, 1024, 768));
+    const PixelArea cell = cellPixels(5, 3);
+    const int whole = litPixels(image, PixelArea(0, 0, 1024, 768));
     EXPECT_GT(litPixels(image, cell) * 4, whole * 3) << "most of the glyph lies in its cell";
     EXPECT_GT(pixelsOf(image, cell, sf::Color::Red), 0);
     EXPECT_EQ(inkRow(image, 3, 3, 7), "..R..");
     // Nothing lit outside the box the font in use gives the same character as a bold text at the
     // cell's corner, but the smoothing of its edge pixels
     sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(std::string(VP_SOURCE_DIR) + "/vp-font.ttf"));
-    sf::Text text(sf::String('X'), font,
-                  static_cast<unsigned>(2 * std::min(display().cellWidth(), display().cellHeight())));
+    ASSERT_TRUE(openFont(font, std::string(VP_SOURCE_DIR) + "/vp-font.ttf"));
+    sf::Text text = makeText(font);
+    text.setString(sf::String('X'));
+    text.setCharacterSize(static_cast<unsigned>(2 * std::min(display().cellWidth(), display().cellHeight())));
     text.setStyle(sf::Text::Bold);
-    text.setPosition(static_cast<float>(cell.left), static_cast<float>(cell.top));
+    text.setPosition(sf::Vector2f(static_cast<float>(cell.left), static_cast<float>(cell.top)));
     const sf::FloatRect ink = text.getGlobalBounds();
-    const int left = static_cast<int>(std::floor(ink.left)) - 1;
-    const int top = static_cast<int>(std::floor(ink.top)) - 1;
-    const sf::IntRect box(left, top, static_cast<int>(std::ceil(ink.left + ink.width)) + 1 - left,
-                          static_cast<int>(std::ceil(ink.top + ink.height)) + 1 - top);
+    const int left = static_cast<int>(std::floor(rectLeft(ink))) - 1;
+    const int top = static_cast<int>(std::floor(rectTop(ink))) - 1;
+    const PixelArea box(left, top, static_cast<int>(std::ceil(rectLeft(ink) + rectWidth(ink))) + 1 - left,
+                        static_cast<int>(std::ceil(rectTop(ink) + rectHeight(ink))) + 1 - top);
     EXPECT_EQ(whole, litPixels(image, box));
 }
 
@@ -604,8 +606,8 @@ TEST_F(DisplayManagerWindow, BlankingLeavesABlackCell)
         EXPECT_EQ(display().drawCharacter(Vector(5, 3), c.ch, c.color), c.result);
         const sf::Image image = captureWindow();
         // The cell background: 12 x 32 pixels, 1.2 left of and 6.4 below the cell's corner
-        const sf::IntRect cell = cellPixels(5, 3);
-        EXPECT_EQ(litPixels(image, sf::IntRect(cell.left - 1, cell.top + 7, 12, 31)), 0);
+        const PixelArea cell = cellPixels(5, 3);
+        EXPECT_EQ(litPixels(image, PixelArea(cell.left - 1, cell.top + 7, 12, 31)), 0);
     }
 }
 
@@ -627,7 +629,7 @@ TEST_F(DisplayManagerWindow, ColoursComeFromTheTable)
         {
             EXPECT_EQ(pixelsOf(image, cellPixels(5, 3), tableColor(color)), covered);
         }
-        EXPECT_EQ(image.getPixel(12 * 20 - 1, 32 * 3 - 1), tableColor(color));
+        EXPECT_EQ(pixelAt(image, 12 * 20 - 1, 32 * 3 - 1), tableColor(color));
     }
 }
 
@@ -662,7 +664,7 @@ TEST_F(DisplayManagerWindow, ViewCornerShiftsWhatIsDrawn)
     const sf::Image image = captureWindow();
     EXPECT_EQ(inkRow(image, 0, 0, 3), "G...");
     EXPECT_EQ(inkRow(image, 2, 0, 3), "..B.");
-    EXPECT_EQ(pixelsOf(image, sf::IntRect(0, 0, 1024, 768), sf::Color::Red), 0);
+    EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::Red), 0);
 }
 
 TEST_F(DisplayManagerWindow, OutlineLiesOnePixelOutsideTheBox)
@@ -671,11 +673,11 @@ TEST_F(DisplayManagerWindow, OutlineLiesOnePixelOutsideTheBox)
     {
         Vector viewCorner;
         Box box;
-        sf::IntRect pixels;
+        PixelArea pixels;
     } cases[] = {
-        {Vector(0, 0), Box(Vector(10, 5), 4, 2), sf::IntRect(120, 160, 48, 64)},
-        {Vector(0, 0), Box(Vector(10.5f, 5.5f), 0.5f, 1.5f), sf::IntRect(126, 176, 6, 48)},
-        {Vector(35, 13), Box(Vector(45, 15), 4, 1), sf::IntRect(120, 64, 48, 32)},
+        {Vector(0, 0), Box(Vector(10, 5), 4, 2), PixelArea(120, 160, 48, 64)},
+        {Vector(0, 0), Box(Vector(10.5f, 5.5f), 0.5f, 1.5f), PixelArea(126, 176, 6, 48)},
+        {Vector(35, 13), Box(Vector(45, 15), 4, 1), PixelArea(120, 64, 48, 32)},
     };
     for (const auto& c : cases)
     {
@@ -687,7 +689,7 @@ TEST_F(DisplayManagerWindow, OutlineLiesOnePixelOutsideTheBox)
     }
     clearWindow();
     EXPECT_EQ(display().drawOutline(Box(Vector(10, 5), 4, 2), Color::Undefined), -1);
-    EXPECT_EQ(litPixels(captureWindow(), sf::IntRect(0, 0, 1024, 768)), 0);
+    EXPECT_EQ(litPixels(captureWindow(), PixelArea(0, 0, 1024, 768)), 0);
 }
 
 TEST_F(DisplayManagerWindow, SwapBuffersLeavesAClearedDrawingBuffer)
@@ -695,7 +697,7 @@ TEST_F(DisplayManagerWindow, SwapBuffersLeavesAClearedDrawingBuffer)
     display().drawString(Vector(3, 3), "shown", Justification::Left, Color::White);
     display().drawOutline(Box(Vector(2, 2), 8, 3), Color::Red);
     EXPECT_EQ(display().swapBuffers(), 0);
-    EXPECT_EQ(litPixels(captureWindow(), sf::IntRect(0, 0, 1024, 768)), 0);
+    EXPECT_EQ(litPixels(captureWindow(), PixelArea(0, 0, 1024, 768)), 0);
 }
 
 TEST_F(DisplayManagerWindow, ViewObjectDrawsItsLineAndRectangle)
@@ -714,14 +716,14 @@ TEST_F(DisplayManagerWindow, ViewObjectDrawsItsLineAndRectangle)
         const sf::Image image = captureWindow();
         // " HP 100 " centred on column 40 of row 1: columns 36 to 43, framed just outside them
         EXPECT_EQ(inkRow(image, 1, 34, 45), "...YY.YYY...");
-        const sf::IntRect frame(36 * 12, 32, 8 * 12, 32);
-        EXPECT_EQ(image.getPixel(static_cast<unsigned>(frame.left - 1), 40), sf::Color::Yellow);
-        EXPECT_EQ(image.getPixel(static_cast<unsigned>(frame.left + frame.width), 40), sf::Color::Yellow);
-        EXPECT_EQ(pixelsOf(image, sf::IntRect(frame.left - 1, frame.top - 1, frame.width + 2, 1), sf::Color::Yellow),
+        const PixelArea frame(36 * 12, 32, 8 * 12, 32);
+        EXPECT_EQ(pixelAt(image, static_cast<unsigned>(frame.left - 1), 40), sf::Color::Yellow);
+        EXPECT_EQ(pixelAt(image, static_cast<unsigned>(frame.left + frame.width), 40), sf::Color::Yellow);
+        EXPECT_EQ(pixelsOf(image, PixelArea(frame.left - 1, frame.top - 1, frame.width + 2, 1), sf::Color::Yellow),
                   frame.width + 2);
-        EXPECT_EQ(pixelsOf(image, sf::IntRect(frame.left - 1, frame.top + frame.height, frame.width + 2, 1),
-                           sf::Color::Yellow),
-                  frame.width + 2);
+        EXPECT_EQ(
+            pixelsOf(image, PixelArea(frame.left - 1, frame.top + frame.height, frame.width + 2, 1), sf::Color::Yellow),
+            frame.width + 2);
     }
 }
 
@@ -768,7 +770,7 @@ TEST(DisplayManagerFontlessWindow, WithoutTheFontOnlyCellBackgroundsAreDrawn)
     EXPECT_EQ(display().drawCharacter(Vector(5, 4), 'M', Color::Red), 0);
     const sf::Image image = captureWindow();
     const int frame = 2 * 62 + 2 * 32;
-    EXPECT_EQ(pixelsOf(image, sf::IntRect(0, 0, 1024, 768), sf::Color::White), frame - 12);
-    EXPECT_EQ(litPixels(image, sf::IntRect(0, 0, 1024, 768)), frame - 12);
-    EXPECT_EQ(pixelsOf(image, sf::IntRect(0, 0, 1024, 768), sf::Color::Red), 0);
+    EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::White), frame - 12);
+    EXPECT_EQ(litPixels(image, PixelArea(0, 0, 1024, 768)), frame - 12);
+    EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::Red), 0);
 }

@@ -10,6 +10,7 @@
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "XInput.h"
+#include "sfmlCompat.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -108,19 +109,19 @@ TEST(InputManager, ToKeyMapsExactlyTheTable)
     std::map<SfKey, int> expected = {
         {SfKey::Space, 0},     {SfKey::Enter, 1},   {SfKey::Escape, 2},  {SfKey::Tab, 3},    {SfKey::Left, 4},
         {SfKey::Right, 5},     {SfKey::Up, 6},      {SfKey::Down, 7},    {SfKey::Pause, 8},  {SfKey::Hyphen, 9},
-        {SfKey::Add, 10},      {SfKey::Tilde, 11},  {SfKey::Period, 12}, {SfKey::Comma, 13}, {SfKey::LControl, 15},
+        {SfKey::Add, 10},      {KEY_GRAVE, 11},     {SfKey::Period, 12}, {SfKey::Comma, 13}, {SfKey::LControl, 15},
         {SfKey::RControl, 16}, {SfKey::LShift, 17}, {SfKey::RShift, 18}, {SfKey::Num0, 66},
     };
     for (int i = 0; i < 12; ++i)
-        expected[static_cast<SfKey>(SfKey::F1 + i)] = 19 + i;
+        expected[static_cast<SfKey>(static_cast<int>(SfKey::F1) + i)] = 19 + i;
     for (int i = 0; i < 26; ++i)
-        expected[static_cast<SfKey>(SfKey::A + i)] = 31 + i;
+        expected[static_cast<SfKey>(static_cast<int>(SfKey::A) + i)] = 31 + i;
     for (int i = 0; i < 9; ++i)
-        expected[static_cast<SfKey>(SfKey::Num1 + i)] = 57 + i;
+        expected[static_cast<SfKey>(static_cast<int>(SfKey::Num1) + i)] = 57 + i;
     ASSERT_EQ(expected.size(), 66u);
 
     // Every key SFML knows, and the unknown one: all not in the table are Undefined
-    for (int code = SfKey::Unknown; code < SfKey::KeyCount; ++code)
+    for (int code = static_cast<int>(SfKey::Unknown); code < static_cast<int>(sf::Keyboard::KeyCount); ++code)
     {
         SCOPED_TRACE(code);
         const auto found = expected.find(static_cast<SfKey>(code));

@@ -3,6 +3,7 @@
 #include "AudioFiles.h"
 #include "Sound.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <gtest/gtest.h>
@@ -105,15 +106,15 @@ TEST_F(MusicAudio, LoopingPlayComesRoundWithoutEnd)
         GTEST_SKIP() << "no audio device";
     music.play(true);
     sf::Music& stream = *music.getStream();
-    EXPECT_TRUE(stream.getLoop());
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(isSourceLooping(stream));
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
 
     // Jump close to the end; the offset comes round to the start and the stream plays on
     stream.setPlayingOffset(sf::milliseconds(3800));
     EXPECT_TRUE(eventually([&] { return stream.getPlayingOffset() < sf::seconds(3); }));
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     music.stop();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST_F(MusicAudio, PlayOnceEnds)
@@ -124,9 +125,9 @@ TEST_F(MusicAudio, PlayOnceEnds)
         GTEST_SKIP() << "no audio device";
     music.play(false);
     sf::Music& stream = *music.getStream();
-    EXPECT_FALSE(stream.getLoop());
+    EXPECT_FALSE(isSourceLooping(stream));
     stream.setPlayingOffset(sf::milliseconds(3800));
-    EXPECT_TRUE(eventually([&] { return stream.getStatus() == sf::SoundSource::Stopped; }));
+    EXPECT_TRUE(eventually([&] { return stream.getStatus() == sf::SoundSource::Status::Stopped; }));
 }
 
 TEST_F(MusicAudio, PauseResumesAndStopStartsOver)
@@ -140,18 +141,18 @@ TEST_F(MusicAudio, PauseResumesAndStopStartsOver)
     stream.setPlayingOffset(sf::seconds(2));
 
     music.pause();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Paused);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Paused);
     const sf::Time pausedAt = stream.getPlayingOffset();
     EXPECT_GE(pausedAt, sf::seconds(2));
     music.play(false);
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_GE(stream.getPlayingOffset(), pausedAt);
 
     music.stop();
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(stream.getPlayingOffset(), sf::Time::Zero);
     music.play(false);
-    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(stream.getPlayingOffset(), sf::seconds(2));
     music.stop();
 }

@@ -3,6 +3,7 @@
 #include "AudioFiles.h"
 #include "Sprite.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <algorithm>
@@ -723,7 +724,7 @@ TEST_F(ResourceManagerAudio, UnloadingASoundKeepsTheOthersWithTheirOwnData)
             const Sound* sound = resources.getSound(labels[i]);
             ASSERT_NE(sound, nullptr) << labels[i];
             EXPECT_EQ(sampleCountOf(*sound), lengths[i]) << labels[i];
-            buffers.insert(sound->getPlayer().getBuffer());
+            buffers.insert(soundBufferOf(sound->getPlayer()));
         }
         EXPECT_EQ(buffers.size(), 2u) << "each record plays its own copy";
 
@@ -756,17 +757,18 @@ TEST_F(ResourceManagerAudio, UnloadingLeavesTheVacatedLastRecordAsItWas)
 
 TEST_F(ResourceManagerAudio, MovedSoundKeepsItsPlayerSettings)
 {
-    if (!audioDeviceOpen())
-        GTEST_SKIP() << "no audio device";
     ASSERT_TRUE(writeTone("tone.wav", 44100));
     ASSERT_EQ(loadSound("tone.wav", "first"), 0);
     ASSERT_EQ(loadSound("tone.wav", "looping"), 0);
+    // Asked once a loaded record holds a player: SFML 3 opens the device only for players
+    if (!audioDeviceOpen())
+        GTEST_SKIP() << "no audio device";
     resources.getSound("looping")->play(true);
     resources.getSound("looping")->stop();
 
     ASSERT_EQ(resources.unloadSound("first"), 0);
     ASSERT_NE(resources.getSound("looping"), nullptr);
-    EXPECT_TRUE(resources.getSound("looping")->getPlayer().getLoop());
+    EXPECT_TRUE(isSourceLooping(resources.getSound("looping")->getPlayer()));
 }
 
 TEST_F(ResourceManagerAudio, TableHoldsOneHundredTwentyEightSounds)
@@ -819,9 +821,12 @@ TEST_F(ResourceManagerAudio, UnloadingPlayingMusicKeepsTheOthersFindable)
 // that are only constructed must take none.
 TEST_F(ResourceManagerAudio, FullSoundTableAndMusicPlayWithoutAudioErrors)
 {
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    // A loaded record holds a player, which keeps the device open (SFML 3 opens it only for players)
+    Sound probe;
+    ASSERT_EQ(probe.load("tone.wav"), 0);
     if (!audioDeviceOpen())
         GTEST_SKIP() << "no audio device";
-    ASSERT_TRUE(writeTone("tone.wav", 4410));
     std::ostringstream errors;
     std::streambuf* previous = sf::err().rdbuf(errors.rdbuf());
     for (int i = 0; i < ResourceManager::MAX_SOUNDS; ++i)

@@ -4,6 +4,7 @@
 #include "Music.h"
 #include "ResourceManager.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <cstdlib>
@@ -38,11 +39,11 @@ TEST_F(SoundAudio, NewRecordPlaysNothing)
 {
     Sound sound;
     EXPECT_EQ(sound.getLabel(), "");
-    EXPECT_EQ(sound.getPlayer().getBuffer(), nullptr);
+    EXPECT_EQ(soundBufferOf(sound.getPlayer()), nullptr);
     sound.play(true);
     sound.pause();
     sound.stop();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(sound.getPlayingOffset(), sf::Time::Zero);
 }
 
@@ -67,7 +68,7 @@ TEST_F(SoundAudio, UnreadableFileFailsAndKeepsTheRecord)
     }
     Sound fresh;
     EXPECT_EQ(fresh.load("missing.wav"), -1);
-    EXPECT_EQ(fresh.getPlayer().getBuffer(), nullptr);
+    EXPECT_EQ(soundBufferOf(fresh.getPlayer()), nullptr);
 }
 
 TEST_F(SoundAudio, LabelIsKept)
@@ -83,9 +84,9 @@ TEST_F(SoundAudio, PlayerCopyPlaysTheRecordsData)
     ASSERT_EQ(sound.load("long.flac"), 0);
     const sf::Sound first = sound.getPlayer();
     const sf::Sound second = sound.getPlayer();
-    ASSERT_NE(first.getBuffer(), nullptr);
-    EXPECT_EQ(first.getBuffer(), second.getBuffer());
-    EXPECT_EQ(first.getBuffer()->getSampleCount(), TONE_SAMPLE_RATE * 3);
+    ASSERT_NE(soundBufferOf(first), nullptr);
+    EXPECT_EQ(soundBufferOf(first), soundBufferOf(second));
+    EXPECT_EQ(soundBufferOf(first)->getSampleCount(), TONE_SAMPLE_RATE * 3);
 }
 
 TEST_F(SoundAudio, PlayingAgainRestartsInsteadOfLayering)
@@ -97,7 +98,7 @@ TEST_F(SoundAudio, PlayingAgainRestartsInsteadOfLayering)
     playUntil(sound, sf::milliseconds(500));
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(sound.getPlayingOffset(), sf::milliseconds(500)) << "the one player went back to the start";
     sound.stop();
 }
@@ -111,12 +112,12 @@ TEST_F(SoundAudio, PauseThenPlayResumes)
     playUntil(sound, sf::milliseconds(500));
 
     sound.pause();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Paused);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Paused);
     const sf::Time pausedAt = sound.getPlayingOffset();
     EXPECT_GE(pausedAt, sf::milliseconds(500));
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_GE(sound.getPlayingOffset(), pausedAt);
     sound.stop();
 }
@@ -130,11 +131,11 @@ TEST_F(SoundAudio, StopThenPlayStartsOver)
     playUntil(sound, sf::milliseconds(500));
 
     sound.stop();
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(sound.getPlayingOffset(), sf::Time::Zero);
 
     sound.play(false);
-    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_LT(sound.getPlayingOffset(), sf::milliseconds(500));
     sound.stop();
 }
@@ -146,17 +147,17 @@ TEST_F(SoundAudio, PlayOnceEndsAndLoopRepeats)
     if (!audioDeviceOpen())
         GTEST_SKIP() << "no audio device";
     once.play(false);
-    EXPECT_FALSE(once.getPlayer().getLoop());
-    EXPECT_TRUE(eventually([&] { return once.getStatus() == sf::SoundSource::Stopped; }));
+    EXPECT_FALSE(isSourceLooping(once.getPlayer()));
+    EXPECT_TRUE(eventually([&] { return once.getStatus() == sf::SoundSource::Status::Stopped; }));
 
     Sound looping;
     ASSERT_EQ(looping.load("short.wav"), 0);
     looping.play(true);
-    EXPECT_TRUE(looping.getPlayer().getLoop());
+    EXPECT_TRUE(isSourceLooping(looping.getPlayer()));
     // Past the end of its half second the offset comes round again while it keeps playing
     ASSERT_TRUE(eventually([&] { return looping.getPlayingOffset() >= sf::milliseconds(400); }));
     EXPECT_TRUE(eventually([&] { return looping.getPlayingOffset() < sf::milliseconds(300); }));
-    EXPECT_EQ(looping.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(looping.getStatus(), sf::SoundSource::Status::Playing);
     looping.stop();
 }
 
@@ -169,7 +170,7 @@ TEST_F(SoundAudio, AssignedRecordPlaysItsOwnCopy)
     copy = source;
     EXPECT_EQ(copy.getLabel(), "Source");
     EXPECT_EQ(sampleCountOf(copy), TONE_SAMPLE_RATE / 2);
-    EXPECT_NE(copy.getPlayer().getBuffer(), source.getPlayer().getBuffer());
+    EXPECT_NE(soundBufferOf(copy.getPlayer()), soundBufferOf(source.getPlayer()));
 
     // Reloading the original leaves the copy's data alone
     ASSERT_EQ(source.load("long.flac"), 0);
@@ -178,7 +179,7 @@ TEST_F(SoundAudio, AssignedRecordPlaysItsOwnCopy)
     // Assigning an empty record empties this one
     copy = Sound();
     EXPECT_EQ(copy.getLabel(), "");
-    EXPECT_EQ(copy.getPlayer().getBuffer(), nullptr);
+    EXPECT_EQ(soundBufferOf(copy.getPlayer()), nullptr);
 }
 
 namespace

@@ -6,6 +6,7 @@
 #include "GameSetup.h"
 #include "GameStart.h"
 #include "LogManager.h"
+#include "NoSoundDevices.h"
 #include "Player.h"
 #include "ResourceManager.h"
 #include "Screen.h"
@@ -157,17 +158,15 @@ TEST_F(SoundFilesMissingOrJunk, TheirLabelsAreAbsentAndTheGamePlaysOnSilently)
     expectTheGameReacted(playALevel(driver));
 }
 
-// OpenAL chooses its output when the first audio object is made: the test changes the choice to
-// a driver that does not exist, which works in a process that has made none yet (ctest runs each
-// test in a process of its own)
+// The audio library chooses its output when the first audio object is made: the test hides every
+// device before that, which works in a process that has made none yet (ctest runs each test in a
+// process of its own)
 class NoSoundDevice : public GameFixture
 {
 protected:
     void SetUp() override
     {
-        if (const char* driver = std::getenv("ALSOFT_DRIVERS"))
-            previousDrivers = driver;
-        setenv("ALSOFT_DRIVERS", "nonexistent", 1);
+        noDevices.emplace();
         if (audioDeviceOpen())
             GTEST_SKIP() << "this process has opened the audio device already";
         GameFixture::SetUp();
@@ -176,13 +175,10 @@ protected:
     void TearDown() override
     {
         GameFixture::TearDown();
-        if (previousDrivers)
-            setenv("ALSOFT_DRIVERS", previousDrivers->c_str(), 1);
-        else
-            unsetenv("ALSOFT_DRIVERS");
+        noDevices.reset();
     }
 
-    std::optional<std::string> previousDrivers;
+    std::optional<NoSoundDevices> noDevices;
 };
 
 TEST_F(NoSoundDevice, TheGamePlaysSilently)
@@ -201,7 +197,7 @@ TEST_F(NoSoundDevice, TheGamePlaysSilently)
     {
         const Sound* sound = resources.getSound(label);
         ASSERT_NE(sound, nullptr) << label;
-        EXPECT_EQ(sound->getStatus(), sf::SoundSource::Stopped) << label;
+        EXPECT_EQ(sound->getStatus(), sf::SoundSource::Status::Stopped) << label;
     }
 }
 
@@ -230,7 +226,7 @@ protected:
         }
         ASSERT_NE(display.getWindow(), nullptr) << "the window opens all the same";
         WorldManager& world = WorldManager::getInstance();
-        const sf::IntRect wholeWindow(0, 0, display.getHorizontalPixels(), display.getVerticalPixels());
+        const PixelArea wholeWindow(0, 0, display.getHorizontalPixels(), display.getVerticalPixels());
 
         // The title fills the view with yellow characters
         new GameStart;

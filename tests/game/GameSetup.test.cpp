@@ -6,6 +6,7 @@
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "resourceTable.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <gtest/gtest.h>
@@ -114,9 +115,10 @@ void expectSoundFrom(const char* label, const char* file)
     sf::SoundBuffer fromFile;
     ASSERT_TRUE(fromFile.loadFromFile(inProject(file)));
     const sf::Sound player = sound->getPlayer();
-    ASSERT_NE(player.getBuffer(), nullptr);
-    EXPECT_EQ(player.getBuffer()->getSampleCount(), fromFile.getSampleCount());
-    EXPECT_EQ(player.getBuffer()->getSampleRate(), fromFile.getSampleRate());
+    const sf::SoundBuffer* buffer = soundBufferOf(player);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->getSampleCount(), fromFile.getSampleCount());
+    EXPECT_EQ(buffer->getSampleRate(), fromFile.getSampleRate());
 }
 
 void expectMusicFrom(const char* label, const char* file)
@@ -209,7 +211,7 @@ TEST_F(GameSetupAudio, PopulateWorldStartsTheDungeonThemeLooping)
     populateWorld();
     const sf::Music* theme = ResourceManager::getInstance().getMusic("Dungeon")->getStream();
 
-    EXPECT_EQ(theme->getStatus(), sf::SoundSource::Playing);
-    EXPECT_TRUE(theme->getLoop());
+    EXPECT_EQ(theme->getStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_TRUE(isSourceLooping(*theme));
     ResourceManager::getInstance().getMusic("Dungeon")->stop();
 }

@@ -265,7 +265,7 @@ TEST_F(WholeGameWindow, TheBossFightShowsTheBossItsVolleysAndTheHud)
     ASSERT_GT(countOfType("EnemyBullet"), 0) << "the boss fires";
     const sf::Image frame = drawnFrame();
     const sf::Vector2u size = frame.getSize();
-    const sf::IntRect whole(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    const PixelArea whole(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
     // The boss in magenta, its volleys in cyan, yellow and red, the three displays in green
     const int boss = pixelsOf(frame, whole, sf::Color::Magenta);
     const int shots = pixelsOf(frame, whole, sf::Color::Cyan) + pixelsOf(frame, whole, sf::Color::Yellow) +

@@ -1,18 +1,20 @@
 #include "AudioFiles.h"
 
 #include "Sound.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 bool writeTone(const std::string& filename, std::size_t sampleCount)
 {
-    std::vector<sf::Int16> samples(sampleCount);
+    std::vector<std::int16_t> samples(sampleCount);
     for (std::size_t i = 0; i < sampleCount; ++i)
-        samples[i] = static_cast<sf::Int16>(8000.0 * std::sin(static_cast<double>(i) * 0.06));
+        samples[i] = static_cast<std::int16_t>(8000.0 * std::sin(static_cast<double>(i) * 0.06));
     sf::OutputSoundFile file;
-    if (!file.openFromFile(filename, TONE_SAMPLE_RATE, 1))
+    if (!openMonoSoundFile(file, filename, TONE_SAMPLE_RATE))
         return false;
     file.write(samples.data(), samples.size());
     return true;
@@ -37,5 +39,6 @@ bool eventually(const std::function<bool()>& condition)
 std::size_t sampleCountOf(const Sound& sound)
 {
     const sf::Sound player = sound.getPlayer();
-    return player.getBuffer() == nullptr ? 0 : player.getBuffer()->getSampleCount();
+    const sf::SoundBuffer* buffer = soundBufferOf(player);
+    return buffer == nullptr ? 0 : static_cast<std::size_t>(buffer->getSampleCount());
 }

@@ -1,5 +1,6 @@
 #include "CellByCellPainter.h"
 
+#include "sfmlCompat.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -35,10 +36,9 @@ sf::Color tableColor(Color color)
     }
 }
 
-CellByCellPainter::CellByCellPainter()
+CellByCellPainter::CellByCellPainter() : character(makeText(font))
 {
-    font.loadFromFile(std::string(VP_SOURCE_DIR) + "/vp-font.ttf");
-    character.setFont(font);
+    openFont(font, std::string(VP_SOURCE_DIR) + "/vp-font.ttf");
 }
 
 int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)
@@ -51,7 +51,7 @@ int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)
     // Cell background: 12 x 32 pixels, 1.2 left of and 6.4 below the cell's pixel position
     background.setSize(sf::Vector2f(width, height));
     background.setFillColor(sf::Color(0, 0, 0, 255));
-    background.setPosition(pixelPos.getX() - width / 10, pixelPos.getY() + height / 5);
+    background.setPosition(sf::Vector2f(pixelPos.getX() - width / 10, pixelPos.getY() + height / 5));
     window.draw(background);
     ++drawCalls;
     if (color == Color::Undefined)
@@ -59,10 +59,10 @@ int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)
 
     // The character: bold, 24 pixels, at the cell's pixel position
     character.setString(sf::String(ch));
-    character.setStyle(sf::Text::Bold);
+    character.setStyle(sf::Text::Style::Bold);
     character.setCharacterSize(static_cast<unsigned>(2 * std::min(width, height)));
     character.setFillColor(tableColor(color));
-    character.setPosition(pixelPos.getX(), pixelPos.getY());
+    character.setPosition(sf::Vector2f(pixelPos.getX(), pixelPos.getY()));
     window.draw(character);
     ++drawCalls;
     return 0;
@@ -91,7 +91,7 @@ int CellByCellPainter::drawOutline(Box worldBox, Color color)
         return -1;
     outline.setOutlineColor(tableColor(color));
     outline.setFillColor(sf::Color(0, 0, 0, 0));
-    outline.setPosition(pixelPos.getX(), pixelPos.getY());
+    outline.setPosition(sf::Vector2f(pixelPos.getX(), pixelPos.getY()));
     display().getWindow()->draw(outline);
     ++drawCalls;
     return 0;

@@ -1,7 +1,11 @@
 #include "ReadmeShots.h"
 
+#include "Screen.h"
+#include "sfmlCompat.h"
+
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 bool keepForReadme(const sf::Image& picture, const std::string& name)
 {
@@ -10,10 +14,12 @@ bool keepForReadme(const sf::Image& picture, const std::string& name)
         return true;
     // Half size keeps the files small; each output pixel is the mean of a 2 x 2 block
     const sf::Vector2u size = picture.getSize();
-    sf::Image half;
-    half.create(size.x / 2, size.y / 2);
-    for (unsigned y = 0; y < size.y / 2; ++y)
-        for (unsigned x = 0; x < size.x / 2; ++x)
+    const unsigned width = size.x / 2;
+    const unsigned height = size.y / 2;
+    std::vector<std::uint8_t> half;
+    half.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
         {
             unsigned red = 0;
             unsigned green = 0;
@@ -21,14 +27,13 @@ bool keepForReadme(const sf::Image& picture, const std::string& name)
             for (unsigned dy = 0; dy < 2; ++dy)
                 for (unsigned dx = 0; dx < 2; ++dx)
                 {
-                    const sf::Color c = picture.getPixel(2 * x + dx, 2 * y + dy);
+                    const sf::Color c = pixelAt(picture, 2 * x + dx, 2 * y + dy);
                     red += c.r;
                     green += c.g;
                     blue += c.b;
                 }
-            half.setPixel(x, y,
-                          sf::Color(static_cast<std::uint8_t>(red / 4), static_cast<std::uint8_t>(green / 4),
-                                    static_cast<std::uint8_t>(blue / 4)));
+            half.insert(half.end(), {static_cast<std::uint8_t>(red / 4), static_cast<std::uint8_t>(green / 4),
+                                     static_cast<std::uint8_t>(blue / 4), 255});
         }
-    return half.saveToFile(std::string(folder) + "/" + name + ".png");
+    return makeImage(width, height, half.data()).saveToFile(std::string(folder) + "/" + name + ".png");
 }

@@ -2,6 +2,7 @@
 
 #include "DisplayManager.h"
 #include "TempFolder.h"
+#include "sfmlCompat.h"
 
 #include <algorithm>
 
@@ -30,7 +31,8 @@ sf::Image captureWindow()
         return sf::Image();
     // Copying the window reads its drawing buffer, which swapBuffers has not shown yet
     sf::Texture copy;
-    copy.create(window->getSize().x, window->getSize().y);
+    if (!sizeTexture(copy, window->getSize()))
+        return sf::Image();
     copy.update(*window);
     return copy.copyToImage();
 }
@@ -42,20 +44,23 @@ void clearWindow()
         window->clear(sf::Color::Black);
 }
 
-sf::IntRect cellPixels(int column, int row)
+PixelArea cellPixels(int column, int row)
 {
-    return sf::IntRect(12 * column, 32 * row, 12, 32);
+    return PixelArea(12 * column, 32 * row, 12, 32);
 }
 
 namespace
 {
 // The part of the area that lies inside the image
-sf::IntRect clipped(const sf::Image& image, sf::IntRect area)
+PixelArea clipped(const sf::Image& image, PixelArea area)
 {
-    sf::IntRect inside;
-    const sf::IntRect whole(0, 0, static_cast<int>(image.getSize().x), static_cast<int>(image.getSize().y));
-    area.intersects(whole, inside);
-    return inside;
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
+    const int right = std::min(area.left + area.width, static_cast<int>(image.getSize().x));
+    const int bottom = std::min(area.top + area.height, static_cast<int>(image.getSize().y));
+    if (!(left < right && top < bottom))
+        return PixelArea();
+    return PixelArea(left, top, right - left, bottom - top);
 }
 
 bool isBlack(sf::Color c)
@@ -86,24 +91,32 @@ char colorLetter(sf::Color c)
 }
 } // namespace
 
-int litPixels(const sf::Image& image, sf::IntRect area)
+int litPixels(const sf::Image& image, PixelArea area)
 {
-    const sf::IntRect inside = clipped(image, area);
+    const PixelArea inside = clipped(image, area);
     int count = 0;
     for (int y = inside.top; y < inside.top + inside.height; ++y)
         for (int x = inside.left; x < inside.left + inside.width; ++x)
-            count += isBlack(image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y))) ? 0 : 1;
+            count += isBlack(pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y))) ? 0 : 1;
     return count;
 }
 
-int pixelsOf(const sf::Image& image, sf::IntRect area, sf::Color color)
+int pixelsOf(const sf::Image& image, PixelArea area, sf::Color color)
 {
-    const sf::IntRect inside = clipped(image, area);
+    const PixelArea inside = clipped(image, area);
     int count = 0;
     for (int y = inside.top; y < inside.top + inside.height; ++y)
         for (int x = inside.left; x < inside.left + inside.width; ++x)
-            count += image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == color ? 1 : 0;
+            count += pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y)) == color ? 1 : 0;
     return count;
+}
+
+sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y)
+{
+    // Four bytes a pixel, red, green, blue and alpha, row after row
+    const std::size_t at = 4 * (static_cast<std::size_t>(y) * image.getSize().x + x);
+    const auto* rgba = image.getPixelsPtr() + at;
+    return sf::Color(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
 std::string inkRow(const sf::Image& image, int row, int firstColumn, int lastColumn)
@@ -112,13 +125,13 @@ std::string inkRow(const sf::Image& image, int row, int firstColumn, int lastCol
     for (int column = firstColumn; column <= lastColumn; ++column)
     {
         // The middle of the cell, clear of neighbours' overhang and of the background's offset
-        const sf::IntRect cell = cellPixels(column, row);
-        const sf::IntRect middle = clipped(image, sf::IntRect(cell.left + 2, cell.top + 8, 8, 22));
+        const PixelArea cell = cellPixels(column, row);
+        const PixelArea middle = clipped(image, PixelArea(cell.left + 2, cell.top + 8, 8, 22));
         sf::Color brightest = sf::Color::Black;
         for (int y = middle.top; y < middle.top + middle.height; ++y)
             for (int x = middle.left; x < middle.left + middle.width; ++x)
             {
-                const sf::Color c = image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                const sf::Color c = pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y));
                 if (c.r + c.g + c.b > brightest.r + brightest.g + brightest.b)
                     brightest = c;
             }

@@ -12,12 +12,28 @@ sf::Image captureWindow();
 /// Clears the drawing buffer to black without showing it.
 void clearWindow();
 
+/// A rectangle of window pixels: its left and top edges, its width and height.
+struct PixelArea
+{
+    PixelArea() = default;
+    PixelArea(int areaLeft, int areaTop, int areaWidth, int areaHeight)
+        : left(areaLeft), top(areaTop), width(areaWidth), height(areaHeight)
+    {
+    }
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// The pixels of the view cell (column, row): 12 wide from x = 12 * column, 32 high from y = 32 * row.
-sf::IntRect cellPixels(int column, int row);
+PixelArea cellPixels(int column, int row);
 /// How many pixels in the area are not black.
-int litPixels(const sf::Image& image, sf::IntRect area);
+int litPixels(const sf::Image& image, PixelArea area);
 /// How many pixels in the area have exactly this colour.
-int pixelsOf(const sf::Image& image, sf::IntRect area, sf::Color color);
+int pixelsOf(const sf::Image& image, PixelArea area, sf::Color color);
+/// The colour of the pixel at (x, y), which lies inside the image.
+sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y);
 /// One letter per cell of a view row, from the ink inside the cell's middle: '.' for none, else
 /// the colour of its brightest pixel, R G Y B M C W (Black never shows).
 std::string inkRow(const sf::Image& image, int row, int firstColumn, int lastColumn);

@@ -36,7 +36,7 @@ public:
     bool playing() const
     {
         const Sound* sound = ResourceManager::getInstance().getSound(label);
-        return sound != nullptr && sound->getStatus() == sf::SoundSource::Playing;
+        return sound != nullptr && sound->getStatus() == sf::SoundSource::Status::Playing;
     }
 
     /// Silences it, so that the next check sees only what follows.

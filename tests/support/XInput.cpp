@@ -1,5 +1,7 @@
 #include "XInput.h"
 
+#include "sfmlCompat.h"
+
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ void XInput::focus(const sf::Window& window)
 {
     if (!isReady())
         return;
-    const ::Window target = window.getSystemHandle();
+    const ::Window target = nativeHandle(window);
     waitUntilViewable(target);
     const XErrorHandler previous = XSetErrorHandler(ignoreXError);
     XRaiseWindow(display, target);
@@ -141,7 +143,7 @@ void XInput::moveTo(const sf::Window& window, int x, int y)
     int screenX = 0;
     int screenY = 0;
     ::Window child = 0;
-    XTranslateCoordinates(display, window.getSystemHandle(), root, x, y, &screenX, &screenY, &child);
+    XTranslateCoordinates(display, nativeHandle(window), root, x, y, &screenX, &screenY, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), screenX, screenY, CurrentTime);
     settle();
 }

@@ -3,6 +3,7 @@
 #include "Sprite.h"
 #include "spriteKeywords.h"
 
+#include <SFML/System/Err.hpp>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -205,6 +206,9 @@ Color toColor(int value)
 
 ResourceManager& ResourceManager::getInstance()
 {
+    // The records use the audio library's error stream until they are destroyed at exit, so that
+    // stream is built first, to outlive them
+    sf::err();
     static ResourceManager instance;
     return instance;
 }

@@ -28,7 +28,8 @@
 #endif
 #endif
 #ifdef VP_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of heap bytes in use (its allocator bypasses the C library's)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

@@ -1,12 +1,14 @@
 #include "benchSupport.h"
 
 #include "DisplayManager.h"
+#include "GameStart.h"
 #include "Object.h"
 #include "ObjectList.h"
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
@@ -94,4 +96,17 @@ void PhaseTimes::report(benchmark::State& state) const
 {
     for (int i = 0; i < count; ++i)
         state.counters[names[i]] = benchmark::Counter(totals[i] * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+void startFreshGame()
+{
+    clearWorld();
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    world.setViewFollowing(nullptr);
+    const Box screen(Vector(), 80, 24);
+    world.setBoundary(screen);
+    world.setView(screen);
+    std::srand(1);
+    new GameStart;
 }

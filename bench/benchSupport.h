@@ -15,6 +15,9 @@ bool enterProjectFolder();
 bool openWindow();
 /// Deletes every object in the world as the game does, so the next benchmark starts from nothing.
 void clearWorld();
+/// An empty one-screen world holding a new game's start screen, with the random sequence the
+/// scripted routes of the game's tests expect (the game never seeds it).
+void startFreshGame();
 
 /// Times one iteration: thread CPU as the benchmark's time, wall time and draw calls as sums.
 class IterationTimer

@@ -133,20 +133,12 @@ enum class Scene : int
 // A fresh game on its start screen, or just after P started the level, as the game's tests play it
 bool buildScene(Scene scene)
 {
-    clearWorld();
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    world.setViewFollowing(nullptr);
-    const Box screen(Vector(), 80, 24);
-    world.setBoundary(screen);
-    world.setView(screen);
-    std::srand(1);
-    new GameStart;
+    startFreshGame();
     if (scene == Scene::StartScreen)
         return true;
     GameDriver driver;
     driver.tap(Key::P);
-    return world.objectsOfType(PLAYER_TYPE).getCount() > 0;
+    return WorldManager::getInstance().objectsOfType(PLAYER_TYPE).getCount() > 0;
 }
 
 // Wall time per frame of each scene without culling, for the ratio the culled frame reports

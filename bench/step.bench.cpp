@@ -79,16 +79,7 @@ void playToTheBossFight(GameDriver& driver, int spells)
 // A fresh game in the state of the scene, reached without drawing, as the game's tests play it
 bool buildScene(GameDriver& driver, Scene scene, int spells)
 {
-    clearWorld();
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    world.setViewFollowing(nullptr);
-    const Box screen(Vector(), 80, 24);
-    world.setBoundary(screen);
-    world.setView(screen);
-    // The game never seeds its random numbers; the route expects the default sequence
-    std::srand(1);
-    new GameStart;
+    startFreshGame();
     if (scene == Scene::StartScreen)
         return true;
     driver.tap(Key::P);

@@ -101,7 +101,8 @@ InputRecord InputManager::gatherFromWindow()
             input.queueMouse(MouseAction::Moved, MouseButton::Undefined, toCells(event.position.x, event.position.y));
             break;
         case WindowEventKind::MouseButtonPressed:
-            input.queueMouse(MouseAction::Clicked, toMouseButton(event.button), toCells(event.position.x, event.position.y));
+            input.queueMouse(MouseAction::Clicked, toMouseButton(event.button),
+                             toCells(event.position.x, event.position.y));
             break;
         default:
             break;

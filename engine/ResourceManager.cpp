@@ -208,7 +208,7 @@ ResourceManager& ResourceManager::getInstance()
 {
     // The records use the audio library's error stream until they are destroyed at exit, so that
     // stream is built first, to outlive them
-    sf::err();
+    static_cast<void>(sf::err());
     static ResourceManager instance;
     return instance;
 }

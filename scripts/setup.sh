@@ -36,6 +36,12 @@ game_packages=(
 )
 # With SFML 2 only; added below when the release's SFML is version 2
 openal_package="libopenal-dev|OpenAL, which SFML 2 plays sound through: the engine asks it for a sound device"
+# With SFML 3 and the tests only: SFML 3 plays through the system's sound server, and the tests give
+# it a private one with a null sink, whose output parec records
+sound_server_packages=(
+    "pulseaudio|a private sound server with a null sink, which the tests' sound plays into (SFML 3)"
+    "pulseaudio-utils|parec, which records that sink for the tests that check what was played (SFML 3)"
+)
 bench_packages=(
     "libbenchmark-dev|Google Benchmark, which the benchmarks are written in"
     "xvfb|a virtual X server for the benchmarks and tests that open a window, where there is no display"
@@ -112,6 +118,8 @@ installed libsfml-dev || sfml_version="$(candidate libsfml-dev)"
 sfml_version="${sfml_version#*:}"
 if [ "${sfml_version%%.*}" = 2 ]; then
     wanted+=("$openal_package")
+elif [ "$level" = test ]; then
+    wanted+=("${sound_server_packages[@]}")
 fi
 
 # The pinned clang-format where the release has it. Without package lists at hand, read them first;

@@ -10,6 +10,7 @@
 #include "ResourceManager.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "SpriteReader.h"
 #include "TempFolder.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
@@ -20,6 +21,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,9 +165,9 @@ TEST_F(BadSpriteFile, EachMalformedFileGivesTheSpriteTheReadersRulesMake)
     for (const BadSpriteCase& row : cases)
     {
         SCOPED_TRACE(row.what);
-        folder.write("bad.txt", row.contents);
-        const Sprite* sprite = load("bad.txt");
-        ASSERT_NE(sprite, nullptr) << "a malformed file still registers a sprite";
+        std::istringstream stream(row.contents);
+        const std::unique_ptr<Sprite> sprite = SpriteReader::read(stream);
+        ASSERT_NE(sprite, nullptr) << "a malformed file still gives a sprite";
         EXPECT_EQ(textsOf(*sprite), row.texts);
         EXPECT_EQ(sprite->getWidth(), row.width);
         EXPECT_EQ(sprite->getHeight(), row.height);

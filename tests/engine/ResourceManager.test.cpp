@@ -2,6 +2,7 @@
 
 #include "AudioFiles.h"
 #include "Sprite.h"
+#include "SpriteReader.h"
 #include "TempFolder.h"
 #include "sfmlCompat.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <streambuf>
@@ -73,7 +75,7 @@ protected:
     }
 
     // Writes the text as a sprite file and loads it; null if the load was refused
-    Sprite* spriteFrom(const std::string& contents, const std::string& label = "Test")
+    Sprite* loadedFrom(const std::string& contents, const std::string& label = "Test")
     {
         folder.write("sprite.txt", contents);
         if (loadSprite("sprite.txt", label) != 0)
@@ -81,11 +83,21 @@ protected:
         return resources.getSprite(label);
     }
 
+    // The sprite the reader makes of the text, under the label, kept until the test ends
+    Sprite* spriteFrom(const std::string& contents, const std::string& label = "Test")
+    {
+        std::istringstream stream(contents);
+        read.push_back(SpriteReader::read(stream));
+        read.back()->setLabel(label);
+        return read.back().get();
+    }
+
     ResourceManager& resources = ResourceManager::getInstance();
     TempFolder folder;
     std::set<std::string> spriteLabels;
     std::set<std::string> soundLabels;
     std::set<std::string> musicLabels;
+    std::vector<std::unique_ptr<Sprite>> read;
 };
 
 // A sprite file: the header lines, then the body lines, then an empty footer
@@ -132,7 +144,7 @@ TEST_F(ResourceManagerSprites, ReadsTheExampleWithEitherLineEnd)
     for (const std::string& contents : {example, withCrlf(example)})
     {
         SCOPED_TRACE(contents.size());
-        const Sprite* sprite = spriteFrom(contents);
+        const Sprite* sprite = loadedFrom(contents);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(frameTexts(*sprite), (std::vector<std::string>{"abc", "def"}));
         EXPECT_EQ(sprite->getWidth(), 3);

@@ -381,8 +381,8 @@ std::vector<std::string> runScenario(bool indexed, int& queries, int& nonEmptyQu
 
 int countContaining(const std::vector<std::string>& log, const std::string& part)
 {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&part](const std::string& line)
-                                          { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 } // namespace
 
@@ -439,6 +439,7 @@ TEST_F(WorldIndexTest, BoxesOnCellBordersAndOddBoxesMeetAsTheOverlapTestSays)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        freshWorld();
         auto* other = new Object;
         other->setBox(c.other);
         auto* mover = new Object;
@@ -447,7 +448,6 @@ TEST_F(WorldIndexTest, BoxesOnCellBordersAndOddBoxesMeetAsTheOverlapTestSays)
             boxesIntersect(c.mover, c.other) ? std::vector<Object*>{other} : std::vector<Object*>{};
         EXPECT_EQ(entriesOf(world().getCollisions(mover, Vector())), expected);
         EXPECT_EQ(entriesOf(world().getCollisionsByWalk(mover, Vector())), expected);
-        clearWorld();
     }
 }
 

@@ -137,11 +137,9 @@ protected:
     void TearDown() override
     {
         GameFixture::TearDown();
-        // Later tests of this process get the game's own sounds back
-        const fs::path previous = fs::current_path();
-        fs::current_path(VP_SOURCE_DIR);
-        loadResources();
-        fs::current_path(previous);
+        // Later tests of this process get the game's own table back, each entry once: the empty
+        // sprites loaded here go too, or a test that unloads a picture would find one of them
+        reloadGameResources();
     }
 };
 

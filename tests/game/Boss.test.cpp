@@ -224,9 +224,8 @@ TEST_F(BossTest, HealthChoosesThePhaseAtTheBoundaries)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.health);
-        clearWorld();
-        hero = new Recorder("Player", Vector(60, 5));
-        boss = new Boss;
+        // The fixture's hero and boss, made anew
+        freshWorld();
         boss->changeHealth(c.health - 70);
         const std::string volley = c.volley;
         const std::vector<Shot> expected = volley == "triple" ? triple() : volley == "fan" ? doubleFan() : star(0);

@@ -91,7 +91,7 @@ TEST_F(GameOverTest, BothFormsShowTheirPictureInTheMiddleOfTheView)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.form);
-        SetUp();
+        freshWorld();
         WorldManager::getInstance().setBoundary(Box(Vector(), 150, 50));
         WorldManager::getInstance().setViewPosition(Vector(75, 25));
         ASSERT_EQ(WorldManager::getInstance().getView().getCorner(), Vector(35, 13));
@@ -104,7 +104,6 @@ TEST_F(GameOverTest, BothFormsShowTheirPictureInTheMiddleOfTheView)
         EXPECT_EQ(screen->getSolidness(), Solidness::Intangible);
         EXPECT_EQ(screen->getLocation(), ViewLocation::CenterCenter);
         EXPECT_EQ(screen->getPosition(), Vector(75, 25));
-        TearDown();
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.sprite);
-        SetUp();
+        freshWorld();
         GameDriver play;
         new GameOver(c.sprite);
 
@@ -134,7 +133,6 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
 
         play.step();
         EXPECT_TRUE(onlyAStartScreen());
-        TearDown();
     }
 }
 
@@ -204,7 +202,8 @@ TEST_F(GameOverTest, AHugeSlowdownHoldsThePictureInsteadOfOverflowing)
         driver.steps(3);
         EXPECT_EQ(countOfType("GameOver"), 1);
         EXPECT_EQ(countOfType("GameStart"), 0);
-        clearWorld();
+        // The screen goes before its picture
+        freshWorld();
         ResourceManager::getInstance().unloadSprite("GameOverTestHuge");
     }
 }

@@ -23,6 +23,9 @@ protected:
     {
         GameManager::getInstance().setGameOver(false);
         GameFixture::TearDown();
+        // A test that took a picture away gives it back, also when it failed half-way
+        if (ResourceManager::getInstance().getSprite("GameStart") == nullptr)
+            reloadGameResources();
     }
 };
 
@@ -51,7 +54,7 @@ TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)
     const Case cases[] = {{Vector(40, 12), Vector(40, 12)}, {Vector(75, 25), Vector(75, 25)}};
     for (const Case& c : cases)
     {
-        SetUp();
+        freshWorld();
         WorldManager::getInstance().setBoundary(Box(Vector(), 150, 50));
         WorldManager::getInstance().setViewPosition(c.viewCentre);
 
@@ -63,7 +66,6 @@ TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)
         EXPECT_EQ(start->getLocation(), ViewLocation::CenterCenter);
         EXPECT_EQ(start->getAltitude(), 0);
         EXPECT_EQ(start->getPosition(), c.position);
-        TearDown();
     }
 }
 
@@ -88,7 +90,7 @@ TEST_F(GameStartTest, QIAndBActOnEveryKeyboardActionAndOtherKeysDoNothing)
         {
             SCOPED_TRACE("key " + std::to_string(static_cast<int>(c.key)) + ", action " +
                          std::to_string(static_cast<int>(action)));
-            SetUp();
+            freshWorld();
             const auto* start = new GameStart;
             const Vector where = start->getPosition();
             sendKey(Key::I, KeyboardAction::Pressed);
@@ -99,7 +101,6 @@ TEST_F(GameStartTest, QIAndBActOnEveryKeyboardActionAndOtherKeysDoNothing)
             EXPECT_EQ(GameManager::getInstance().getGameOver(), c.over);
             EXPECT_EQ(WorldManager::getInstance().objectsOfType("all").getCount(), 1);
             EXPECT_EQ(start->getPosition(), where);
-            TearDown();
         }
 }
 
@@ -164,8 +165,6 @@ TEST_F(GameStartTest, WithoutItsPicturesTheStartScreenStillAnswersItsKeys)
     EXPECT_EQ(spriteLabel(start), "Instructions") << "an absent picture leaves the one shown";
     sendKey(Key::Q, KeyboardAction::Released);
     EXPECT_TRUE(GameManager::getInstance().getGameOver());
-
-    resources.loadSprite(std::string(VP_SOURCE_DIR) + "/sprites/gamestart-spr.txt", "GameStart");
 }
 
 TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)

@@ -5,6 +5,7 @@
 #include "SpriteReader.h"
 #include "TempFolder.h"
 #include "sfmlCompat.h"
+#include "TestInputs.h"
 
 #include <SFML/Audio.hpp>
 #include <algorithm>
@@ -100,31 +101,8 @@ protected:
     std::vector<std::unique_ptr<Sprite>> read;
 };
 
-// A sprite file: the header lines, then the body lines, then an empty footer
-std::string spriteFile(const std::string& header, const std::string& body)
-{
-    return "<HEADER>\n" + header + "</HEADER>\n<BODY>\n" + body + "</BODY>\n<FOOTER>\n</FOOTER>\n";
-}
-
 const std::string EXAMPLE_HEADER = "frames 2\nwidth 3\nheight 1\ncolor RED\nslowdown 5\n";
 const std::string EXAMPLE_BODY = "abc\nend\ndef\nend\n";
-
-std::vector<std::string> frameTexts(const Sprite& sprite)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < sprite.getFrameCount(); ++i)
-        texts.push_back(sprite.getFrame(i).getText());
-    return texts;
-}
-
-// Every byte value, NUL and line ends included, in a scrambled order
-std::string binaryJunk()
-{
-    std::string junk;
-    for (int i = 0; i < 4096; ++i)
-        junk += static_cast<char>((i * 73 + 41) % 256);
-    return junk;
-}
 
 // The same text with every line feed preceded by a carriage return
 std::string withCrlf(const std::string& text)

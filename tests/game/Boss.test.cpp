@@ -7,6 +7,7 @@
 #include "ObjectListIterator.h"
 #include "Recorder.h"
 #include "Sprite.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <cmath>
@@ -66,13 +67,6 @@ protected:
         GameFixture::SetUp();
         hero = new Recorder("Player", Vector(60, 5));
         boss = new Boss;
-    }
-
-    /// Delivers one step event to the world; nothing moves, so the shots stay where they start.
-    static void stepEvent()
-    {
-        const EventStep step(0);
-        WorldManager::getInstance().onEvent(&step);
     }
 
     /// Steps until the boss fires; the number of steps it took (the firing one included), or -1.

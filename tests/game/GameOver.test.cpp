@@ -18,6 +18,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "Wall.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 #include "utility.h"
 
@@ -61,12 +62,6 @@ protected:
 
     GameDriver driver;
 };
-
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
-}
 
 /// True when the world holds exactly one object, a start screen showing the title.
 bool onlyAStartScreen()

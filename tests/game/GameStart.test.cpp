@@ -9,6 +9,7 @@
 #include "GameManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +29,6 @@ protected:
             reloadGameResources();
     }
 };
-
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
-}
-
-void sendKey(Key key, KeyboardAction action)
-{
-    EventKeyboard event;
-    event.setKey(key);
-    event.setKeyboardAction(action);
-    WorldManager::getInstance().onEvent(&event);
-}
 } // namespace
 
 TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)

@@ -15,6 +15,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "ViewObject.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -86,12 +87,6 @@ Bullet* onlyBullet(const std::string& type)
 {
     EXPECT_EQ(countOfType(type), 1);
     return dynamic_cast<Bullet*>(firstOfType(type));
-}
-
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
 }
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "Sprite.h"
 #include "SpriteReader.h"
 #include "TempFolder.h"
-#include "sfmlCompat.h"
 #include "TestInputs.h"
+#include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
 #include <climits>

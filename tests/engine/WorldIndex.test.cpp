@@ -374,8 +374,8 @@ std::vector<std::string> runScenario(bool indexed, int& queries, int& nonEmptyQu
 
 int countContaining(const std::vector<std::string>& log, const std::string& part)
 {
-    return static_cast<int>(std::count_if(
-        log.begin(), log.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&part](const std::string& line)
+                                          { return line.find(part) != std::string::npos; }));
 }
 } // namespace
 

@@ -1,208 +1,35 @@
 #include "ResourceManager.h"
 
 #include "Sprite.h"
-#include "spriteKeywords.h"
 
 #include <SFML/System/Err.hpp>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstddef>
 #include <fstream>
-#include <ios>
-#include <map>
-#include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace
 {
-constexpr std::size_t MAX_CELLS = static_cast<std::size_t>(ResourceManager::MAX_SPRITE_CELLS);
-
-// Colour names in the order they are tested
-const std::pair<const char*, Color> COLOR_NAMES[] = {
-    {"black", Color::Black},   {"blue", Color::Blue}, {"red", Color::Red},     {"green", Color::Green},
-    {"yellow", Color::Yellow}, {"cyan", Color::Cyan}, {"white", Color::White}, {"magenta", Color::Magenta},
-};
-
-// The next line, without its line feed or a carriage return just before that; characters past
-// MAX_CELLS are read and dropped, so an endless line holds no more memory than that. False when
-// the stream has ended (or cannot be read).
-bool readLine(std::istream& stream, std::string& line)
+// Whether a table entry carries the label; a sprite slot may be empty
+bool hasLabel(Sprite* sprite, const std::string& label)
 {
-    line.clear();
-    const auto keep = [&line](char c)
-    {
-        if (line.size() < MAX_CELLS)
-            line.push_back(c);
-    };
-    bool readAny = false;
-    bool carriageReturn = false;
-    char chunk[4096];
-    for (;;)
-    {
-        // Good: the line feed was reached (and counted); failed alone: the chunk filled up first
-        stream.getline(chunk, sizeof chunk);
-        const std::streamsize count = stream.gcount();
-        const bool lineEnded = stream.good();
-        const std::streamsize stored = lineEnded ? count - 1 : count;
-        for (std::streamsize i = 0; i < stored; ++i)
-        {
-            if (carriageReturn)
-                keep('\r');
-            carriageReturn = chunk[i] == '\r';
-            if (!carriageReturn)
-                keep(chunk[i]);
-        }
-        readAny = readAny || count > 0;
-        if (lineEnded)
-            return true;
-        if (stream.eof() || stream.bad())
-            break;
-        stream.clear(stream.rdstate() & ~std::ios::failbit);
-    }
-    // A carriage return that ends the file ends no line: it is part of the last one
-    if (carriageReturn)
-        keep('\r');
-    return readAny;
+    return sprite != nullptr && sprite->getLabel() == label;
 }
 
-// Hands each line of one section to `take`, from the stream's current place. A section cut short
-// by the end of the stream hands over the lines read so far.
-template <typename Take> void forEachSectionLine(std::istream& stream, const std::string& tag, Take take)
+template <typename Record> bool hasLabel(const Record& record, const std::string& label)
 {
-    const std::string startLine = "<" + tag + ">";
-    const std::string endLine = "</" + tag + ">";
-    bool inside = false;
-    std::string line;
-    while (readLine(stream, line))
-    {
-        if (!inside && line == startLine)
-        {
-            inside = true;
-            continue;
-        }
-        if (inside && line == endLine)
-            return;
-        if (inside)
-            take(line);
-    }
+    return record.getLabel() == label;
 }
 
-// The integer a word starts with (optional sign, then digits); false when it starts with none
-bool leadingInteger(const std::string& word, int& value)
+// The index of the first of a table's `count` entries with the label, or -1
+template <typename Table> int findLabel(const Table& table, int count, const std::string& label)
 {
-    std::size_t digits = (word[0] == '+' || word[0] == '-') ? 1 : 0;
-    if (digits >= word.size() || word[digits] < '0' || word[digits] > '9')
-        return false;
-    errno = 0;
-    const long long parsed = std::strtoll(word.c_str(), nullptr, 10);
-    // Out-of-range numbers saturate; the size caps then reject them
-    if (errno == ERANGE || parsed > INT_MAX)
-        value = parsed < 0 ? INT_MIN : INT_MAX;
-    else if (parsed < INT_MIN)
-        value = INT_MIN;
-    else
-        value = static_cast<int>(parsed);
-    return true;
-}
-
-// One header line: the first word that starts with an integer, and a colour name after "color".
-// Only the keywords already in the map are kept: no other is ever read.
-void readHeaderLine(const std::string& line, std::map<std::string, int>& headerValues)
-{
-    const std::size_t space = line.find(' ');
-    const std::string firstPart = space == std::string::npos ? line : line.substr(0, space);
-    const auto setting = headerValues.find(firstPart);
-    if (setting == headerValues.end())
-        return;
-    const std::string secondPart = space == std::string::npos ? line : line.substr(space + 1);
-
-    std::istringstream words(line);
-    std::string word;
-    int value = 0;
-    while (words >> word)
-    {
-        if (leadingInteger(word, value))
-        {
-            setting->second = value;
-            break;
-        }
-    }
-
-    if (toLowerCase(firstPart) != COLOR_KEYWORD)
-        return;
-    const std::string name = toLowerCase(secondPart);
-    for (const auto& [colorName, color] : COLOR_NAMES)
-    {
-        if (name == colorName)
-        {
-            setting->second = static_cast<int>(color);
-            return;
-        }
-    }
-}
-
-// Whether the declared sizes stay within the caps; a negative frame count is not a cap's business
-bool withinCaps(int frames, int width, int height)
-{
-    if (frames > ResourceManager::MAX_SPRITE_FRAMES || width > ResourceManager::MAX_SPRITE_WIDTH ||
-        height > ResourceManager::MAX_SPRITE_HEIGHT)
-        return false;
-    const auto atLeastZero = [](int value) { return static_cast<long long>(value < 0 ? 0 : value); };
-    return atLeastZero(frames) * atLeastZero(width) * atLeastZero(height) <= ResourceManager::MAX_SPRITE_CELLS;
-}
-
-// The frames one pass over the body section offers, read from the stream: each text closed by an
-// "end" line, then the text after the last one. Stops keeping texts once `wanted` are found, since
-// later ones are never taken, and keeps MAX_CELLS characters in all.
-std::vector<std::string> readFrameTexts(std::istream& stream, int wanted)
-{
-    std::vector<std::string> texts;
-    std::string frameString;
-    std::size_t kept = 0;
-    forEachSectionLine(stream, BODY_TAG,
-                       [&](const std::string& line)
-                       {
-                           if (static_cast<int>(texts.size()) >= wanted)
-                               return;
-                           if (line.size() == 3 && toLowerCase(line) == END_FRAME_LINE)
-                           {
-                               texts.push_back(frameString);
-                               frameString.clear();
-                               return;
-                           }
-                           const std::size_t room = MAX_CELLS - kept;
-                           frameString.append(line, 0, room);
-                           kept += line.size() < room ? line.size() : room;
-                       });
-    if (static_cast<int>(texts.size()) < wanted)
-        texts.push_back(frameString);
-    return texts;
+    for (int i = 0; i < count; ++i)
+        if (hasLabel(table[static_cast<std::size_t>(i)], label))
+            return i;
+    return -1;
 }
 } // namespace
-
-std::vector<std::string> readSection(std::istream& stream, const std::string& tag)
-{
-    std::vector<std::string> lines;
-    forEachSectionLine(stream, tag, [&lines](const std::string& line) { lines.push_back(line); });
-    return lines;
-}
-
-std::string toLowerCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-Color toColor(int value)
-{
-    if (value < static_cast<int>(Color::Undefined) || value > static_cast<int>(Color::White))
-        return Color::Undefined;
-    return static_cast<Color>(value);
-}
 
 ResourceManager& ResourceManager::getInstance()
 {
@@ -231,43 +58,10 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
 {
     if (spriteCount >= MAX_SPRITES)
         return -1;
-
-    std::map<std::string, int> headerValues = {
-        {WIDTH_KEYWORD, 0}, {HEIGHT_KEYWORD, 0}, {COLOR_KEYWORD, -1}, {SLOWDOWN_KEYWORD, 0}, {FRAMES_KEYWORD, 0},
-    };
-    // The header first, so that the body is read knowing how much of it can be kept
+    // A file that did not open reads as empty sections
     std::ifstream file(filename);
-    forEachSectionLine(file, HEADER_TAG,
-                       [&headerValues](const std::string& line) { readHeaderLine(line, headerValues); });
-
-    // A header past a cap gives a sprite with no frames and no size, so also no box of the size it claims
-    const bool accepted =
-        withinCaps(headerValues[FRAMES_KEYWORD], headerValues[WIDTH_KEYWORD], headerValues[HEIGHT_KEYWORD]);
-    const int width = accepted ? headerValues[WIDTH_KEYWORD] : 0;
-    const int height = accepted ? headerValues[HEIGHT_KEYWORD] : 0;
-    const int frames = accepted && headerValues[FRAMES_KEYWORD] > 0 ? headerValues[FRAMES_KEYWORD] : 0;
-    auto* sprite = new Sprite(frames);
-
-    // Every pass over the body offers the same frames and the sprite refuses all once full, so
-    // offering them round and round until it is full gives what `frames` passes would. The
-    // repeats count towards the characters kept in all too. (A file that did not open reads as
-    // empty sections.)
-    const std::vector<std::string> texts = readFrameTexts(file, frames);
-    forEachSectionLine(file, FOOTER_TAG, [](const std::string&) {});
-    std::size_t kept = 0;
-    for (int i = 0; i < frames; ++i)
-    {
-        const std::string& text = texts[static_cast<std::size_t>(i) % texts.size()];
-        const std::string cut = text.substr(0, MAX_CELLS - kept);
-        kept += cut.size();
-        sprite->pushFrame(Frame(width, height, cut));
-    }
-
+    Sprite* sprite = SpriteReader::read(file).release();
     sprite->setLabel(label);
-    sprite->setColor(toColor(headerValues[COLOR_KEYWORD]));
-    sprite->setHeight(height);
-    sprite->setSlowdown(headerValues[SLOWDOWN_KEYWORD]);
-    sprite->setWidth(width);
     sprites[static_cast<std::size_t>(spriteCount)] = sprite;
     ++spriteCount;
     return 0;
@@ -275,30 +69,21 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
 
 int ResourceManager::unloadSprite(std::string label)
 {
-    for (int i = 0; i < spriteCount; ++i)
-    {
-        Sprite* sprite = sprites[static_cast<std::size_t>(i)];
-        if (sprite == nullptr || sprite->getLabel() != label)
-            continue;
-        delete sprite;
-        for (int j = i; j < spriteCount - 1; ++j)
-            sprites[static_cast<std::size_t>(j)] = sprites[static_cast<std::size_t>(j + 1)];
-        --spriteCount;
-        sprites[static_cast<std::size_t>(spriteCount)] = nullptr;
-        return 0;
-    }
-    return -1;
+    const int i = findLabel(sprites, spriteCount, label);
+    if (i < 0)
+        return -1;
+    delete sprites[static_cast<std::size_t>(i)];
+    for (int j = i; j < spriteCount - 1; ++j)
+        sprites[static_cast<std::size_t>(j)] = sprites[static_cast<std::size_t>(j + 1)];
+    --spriteCount;
+    sprites[static_cast<std::size_t>(spriteCount)] = nullptr;
+    return 0;
 }
 
 Sprite* ResourceManager::getSprite(std::string label) const
 {
-    for (int i = 0; i < spriteCount; ++i)
-    {
-        Sprite* sprite = sprites[static_cast<std::size_t>(i)];
-        if (sprite != nullptr && sprite->getLabel() == label)
-            return sprite;
-    }
-    return nullptr;
+    const int i = findLabel(sprites, spriteCount, label);
+    return i < 0 ? nullptr : sprites[static_cast<std::size_t>(i)];
 }
 
 int ResourceManager::loadSound(std::string filename, std::string label)
@@ -315,25 +100,20 @@ int ResourceManager::loadSound(std::string filename, std::string label)
 
 int ResourceManager::unloadSound(std::string label)
 {
-    for (int i = 0; i < soundCount; ++i)
-    {
-        if (sounds[static_cast<std::size_t>(i)].getLabel() != label)
-            continue;
-        // Each later record takes over the next one's data and label
-        for (int j = i; j < soundCount - 1; ++j)
-            sounds[static_cast<std::size_t>(j)] = sounds[static_cast<std::size_t>(j + 1)];
-        --soundCount;
-        return 0;
-    }
-    return -1;
+    const int i = findLabel(sounds, soundCount, label);
+    if (i < 0)
+        return -1;
+    // Each later record takes over the next one's data and label
+    for (int j = i; j < soundCount - 1; ++j)
+        sounds[static_cast<std::size_t>(j)] = sounds[static_cast<std::size_t>(j + 1)];
+    --soundCount;
+    return 0;
 }
 
 Sound* ResourceManager::getSound(std::string label)
 {
-    for (int i = 0; i < soundCount; ++i)
-        if (sounds[static_cast<std::size_t>(i)].getLabel() == label)
-            return &sounds[static_cast<std::size_t>(i)];
-    return nullptr;
+    const int i = findLabel(sounds, soundCount, label);
+    return i < 0 ? nullptr : &sounds[static_cast<std::size_t>(i)];
 }
 
 int ResourceManager::loadMusic(std::string filename, std::string label)
@@ -354,31 +134,26 @@ int ResourceManager::unloadMusic(std::string label)
 {
     if (label.empty())
         return -1;
-    for (int i = 0; i < musicCount; ++i)
-    {
-        Music& record = musics[static_cast<std::size_t>(i)];
-        if (record.getLabel() != label)
-            continue;
-        record.setLabel("");
-        record.stop();
-        // Records never move (a stream plays from its own thread), so their streams shift down instead
-        for (int j = i; j < musicCount - 1; ++j)
-            musics[static_cast<std::size_t>(j)].swap(musics[static_cast<std::size_t>(j + 1)]);
-        --musicCount;
-        // Close the removed stream, so that it gives its file and audio-device source back
-        Music closed;
-        musics[static_cast<std::size_t>(musicCount)].swap(closed);
-        return 0;
-    }
-    return -1;
+    const int i = findLabel(musics, musicCount, label);
+    if (i < 0)
+        return -1;
+    Music& record = musics[static_cast<std::size_t>(i)];
+    record.setLabel("");
+    record.stop();
+    // Records never move (a stream plays from its own thread), so their streams shift down instead
+    for (int j = i; j < musicCount - 1; ++j)
+        musics[static_cast<std::size_t>(j)].swap(musics[static_cast<std::size_t>(j + 1)]);
+    --musicCount;
+    // Close the removed stream, so that it gives its file and audio-device source back
+    Music closed;
+    musics[static_cast<std::size_t>(musicCount)].swap(closed);
+    return 0;
 }
 
 Music* ResourceManager::getMusic(std::string label)
 {
     if (label.empty())
         return nullptr;
-    for (int i = 0; i < musicCount; ++i)
-        if (musics[static_cast<std::size_t>(i)].getLabel() == label)
-            return &musics[static_cast<std::size_t>(i)];
-    return nullptr;
+    const int i = findLabel(musics, musicCount, label);
+    return i < 0 ? nullptr : &musics[static_cast<std::size_t>(i)];
 }

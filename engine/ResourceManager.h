@@ -1,14 +1,12 @@
 #pragma once
 
-#include "Color.h"
 #include "Manager.h"
 #include "Music.h"
 #include "Sound.h"
+#include "SpriteReader.h"
 
 #include <array>
-#include <istream>
 #include <string>
-#include <vector>
 
 class Sprite;
 
@@ -19,13 +17,11 @@ public:
     static constexpr int MAX_SPRITES = 1000;
     static constexpr int MAX_SOUNDS = 128;
     static constexpr int MAX_MUSICS = 128;
-    // Most a sprite file may declare; beyond them it is read as a sprite with no frames and no size
-    static constexpr int MAX_SPRITE_FRAMES = 256;
-    static constexpr int MAX_SPRITE_WIDTH = 256;
-    static constexpr int MAX_SPRITE_HEIGHT = 256;
-    // Most characters a sprite holds: frames x width x height may declare no more, rows longer than
-    // declared are kept only up to it in all, and no line is read longer than it
-    static constexpr int MAX_SPRITE_CELLS = 1 << 22;
+    // The sprite reader's caps, under the names the manager's users know
+    static constexpr int MAX_SPRITE_FRAMES = SpriteReader::MAX_FRAMES;
+    static constexpr int MAX_SPRITE_WIDTH = SpriteReader::MAX_WIDTH;
+    static constexpr int MAX_SPRITE_HEIGHT = SpriteReader::MAX_HEIGHT;
+    static constexpr int MAX_SPRITE_CELLS = SpriteReader::MAX_CELLS;
 
     static ResourceManager& getInstance();
 
@@ -64,11 +60,3 @@ private:
     std::array<Music, MAX_MUSICS> musics;
     int musicCount = 0;
 };
-
-/// The lines of one section of a sprite file, from the stream's current place; each line keeps at
-/// most MAX_SPRITE_CELLS characters.
-std::vector<std::string> readSection(std::istream& stream, const std::string& tag);
-/// A copy with every ASCII capital lowered.
-std::string toLowerCase(std::string text);
-/// The colour for a header colour number; Undefined outside -1..7.
-Color toColor(int value);

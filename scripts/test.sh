@@ -37,6 +37,11 @@ build-test/consumer/consumer
 # Audio runs on OpenAL's null output where there is no sound card
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The engine and game tests hold no order between them: each binary, run whole as one process in
+# a shuffled order, passes too (the window and audio ones run alone, as above)
+for binary in vp_engine_tests vp_game_tests; do
+    build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
+done
 
 # Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
 # copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.

@@ -10,7 +10,9 @@
 #include "ResourceManager.h"
 #include "Sound.h"
 #include "Sprite.h"
+#include "SpriteReader.h"
 #include "TempFolder.h"
+#include "TestInputs.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "sfmlCompat.h"
@@ -20,6 +22,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,12 +32,6 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr int MAX_FRAMES = ResourceManager::MAX_SPRITE_FRAMES;
-
-// A sprite file of the given header and body lines, with an empty footer
-std::string spriteFile(const std::string& header, const std::string& body)
-{
-    return "<HEADER>\n" + header + "</HEADER>\n<BODY>\n" + body + "</BODY>\n<FOOTER>\n</FOOTER>\n";
-}
 
 const std::string GOOD_HEADER = "frames 2\nwidth 3\nheight 1\ncolor red\n";
 const std::string GOOD_BODY = "abc\nend\ndef\nend\n";
@@ -53,15 +51,6 @@ std::string replaced(std::string text, char from, char to)
     return text;
 }
 
-// Every byte value, NUL and line ends included, in a scrambled order
-std::string binaryJunk()
-{
-    std::string junk;
-    for (int i = 0; i < 4096; ++i)
-        junk += static_cast<char>((i * 73 + 41) % 256);
-    return junk;
-}
-
 std::string millionEndLines()
 {
     std::string body = "a\n";
@@ -69,14 +58,6 @@ std::string millionEndLines()
     for (int i = 0; i < 1'000'000; ++i)
         body += "end\n";
     return body;
-}
-
-std::vector<std::string> textsOf(const Sprite& sprite)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < sprite.getFrameCount(); ++i)
-        texts.push_back(sprite.getFrame(i).getText());
-    return texts;
 }
 
 // Draws every frame, and one index on each side of them (no window: the cells go nowhere)
@@ -162,10 +143,10 @@ TEST_F(BadSpriteFile, EachMalformedFileGivesTheSpriteTheReadersRulesMake)
     for (const BadSpriteCase& row : cases)
     {
         SCOPED_TRACE(row.what);
-        folder.write("bad.txt", row.contents);
-        const Sprite* sprite = load("bad.txt");
-        ASSERT_NE(sprite, nullptr) << "a malformed file still registers a sprite";
-        EXPECT_EQ(textsOf(*sprite), row.texts);
+        std::istringstream stream(row.contents);
+        const std::unique_ptr<Sprite> sprite = SpriteReader::read(stream);
+        ASSERT_NE(sprite, nullptr) << "a malformed file still gives a sprite";
+        EXPECT_EQ(frameTexts(*sprite), row.texts);
         EXPECT_EQ(sprite->getWidth(), row.width);
         EXPECT_EQ(sprite->getHeight(), row.height);
         EXPECT_EQ(sprite->getColor(), row.color);

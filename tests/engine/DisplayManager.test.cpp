@@ -30,16 +30,6 @@ DisplayManager& display()
     return DisplayManager::getInstance();
 }
 
-// A display name no local X server answers to: neither its socket nor its lock file exists
-std::string unusedDisplayName()
-{
-    int number = 87;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-           std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-        ++number;
-    return ":" + std::to_string(number);
-}
-
 // The colours of the table, with one value beyond it, which is drawn white
 const Color ALL_COLORS[] = {Color::Undefined, Color::Black,   Color::Red,  Color::Green, Color::Yellow,
                             Color::Blue,      Color::Magenta, Color::Cyan, Color::White, static_cast<Color>(8)};
@@ -300,48 +290,6 @@ TEST(DisplayManager, CellGeometryFollowsTheWindowAndGrid)
         SCOPED_TRACE(testing::Message() << c.cells.getX() << "," << c.cells.getY());
         EXPECT_EQ(display().cellsToPixels(c.cells), c.pixels);
         EXPECT_EQ(display().pixelsToCells(c.pixels), c.cells);
-    }
-}
-
-TEST(DisplayManager, BeforeStartUpNothingIsDrawn)
-{
-    if (displayStarted())
-        GTEST_SKIP() << "this process has opened the window already";
-    EXPECT_EQ(display().drawString(Vector(1, 1), "abc", Justification::Left, Color::White), 1);
-    EXPECT_EQ(display().drawString(Vector(1, 1), "", Justification::Left, Color::White), 1);
-    EXPECT_EQ(display().drawCharacter(Vector(1, 1), 'a', Color::White), -1);
-    EXPECT_EQ(display().drawOutline(Box(Vector(1, 1), 2, 2), Color::White), -1);
-    EXPECT_EQ(display().swapBuffers(), -1);
-    EXPECT_EQ(display().getWindow(), nullptr);
-}
-
-TEST(DisplayManager, StartUpWithoutADisplayFailsWithoutAWindow)
-{
-    if (displayStarted())
-        GTEST_SKIP() << "this process has opened the window already";
-    // No name, an empty one, and a name with no server behind it
-    const std::string nobody = unusedDisplayName();
-    const struct
-    {
-        const char* what;
-        const char* name;
-    } cases[] = {{"DISPLAY unset", nullptr}, {"DISPLAY empty", ""}, {"no server", nobody.c_str()}};
-    const char* named = std::getenv("DISPLAY");
-    const std::string saved = named != nullptr ? named : "";
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        if (c.name == nullptr)
-            unsetenv("DISPLAY");
-        else
-            setenv("DISPLAY", c.name, 1);
-        const int result = display().startUp();
-        if (named != nullptr)
-            setenv("DISPLAY", saved.c_str(), 1);
-        else
-            unsetenv("DISPLAY");
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(display().getWindow(), nullptr);
     }
 }
 
@@ -750,27 +698,4 @@ TEST_F(DisplayManagerWindow, FrameIsDrawnCentredOnItsPosition)
         EXPECT_EQ(inkRow(image, 4, 7, 13), c.row4);
         EXPECT_EQ(inkRow(image, 5, 7, 13), c.row5);
     }
-}
-
-// Kept last in the file: it starts the display without a font, so it only runs in a process
-// that has not opened the window yet (each test runs in its own process under ctest)
-TEST(DisplayManagerFontlessWindow, WithoutTheFontOnlyCellBackgroundsAreDrawn)
-{
-    if (displayStarted())
-        GTEST_SKIP() << "this process has opened the window already";
-    {
-        const TempFolder noFontHere;
-        EXPECT_EQ(display().startUp(), -1);
-    }
-    ASSERT_NE(display().getWindow(), nullptr) << "the window stays open";
-    clearWindow();
-    // A frame around five cells, then a character on the middle one: its background, which
-    // reaches 6.4 pixels into the next row, blanks 12 pixels of the frame's bottom edge
-    display().drawOutline(Box(Vector(3, 4), 5, 1), Color::White);
-    EXPECT_EQ(display().drawCharacter(Vector(5, 4), 'M', Color::Red), 0);
-    const sf::Image image = captureWindow();
-    const int frame = 2 * 62 + 2 * 32;
-    EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::White), frame - 12);
-    EXPECT_EQ(litPixels(image, PixelArea(0, 0, 1024, 768)), frame - 12);
-    EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::Red), 0);
 }

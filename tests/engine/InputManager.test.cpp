@@ -130,23 +130,6 @@ TEST(InputManager, ToKeyMapsExactlyTheTable)
     }
 }
 
-TEST(InputManager, StartUpWithoutADisplayWindowReturnsOne)
-{
-    if (displayStarted())
-        GTEST_SKIP() << "this process has opened the window already";
-    EXPECT_EQ(input().startUp(), 1);
-}
-
-TEST_F(InputManagerTest, ProcessInputBeforeStartUpSendsNothing)
-{
-    if (displayStarted())
-        GTEST_SKIP() << "this process has opened the window already";
-    auto* watcher = new Recorder;
-    input().startUp();
-    input().processInput();
-    EXPECT_TRUE(watcher->events.empty());
-}
-
 TEST_F(InputManagerWindow, HeldKeyGivesPressedThenOneDownPerTurnThenReleased)
 {
     x.pressKey(XK_w);

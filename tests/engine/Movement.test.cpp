@@ -44,6 +44,7 @@ TEST_F(MovementTest, SolidnessDecidesEventsAndRefusals)
     for (const SolidnessCase& c : cases)
     {
         SCOPED_TRACE(c.name);
+        freshWorld();
         auto* mover = block(Vector(5, 5), c.mover);
         auto* other = block(Vector(7, 5), c.other);
         const Vector destination(6.5f, 5);
@@ -61,7 +62,6 @@ TEST_F(MovementTest, SolidnessDecidesEventsAndRefusals)
             EXPECT_EQ(moverSaw[0].position, destination);
             EXPECT_EQ(otherSaw[0].object1, mover);
         }
-        clearWorld();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ObjectList.h"
 
 #include "ObjectListIterator.h"
+#include "WorldHelpers.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -11,14 +12,6 @@ namespace
 Object* fake(int i)
 {
     return reinterpret_cast<Object*>(static_cast<std::uintptr_t>(0x1000 + 16 * i));
-}
-
-std::vector<Object*> entriesOf(const ObjectList& list)
-{
-    std::vector<Object*> entries;
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        entries.push_back(it.currentObject());
-    return entries;
 }
 } // namespace
 

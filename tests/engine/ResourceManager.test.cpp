@@ -2,37 +2,25 @@
 
 #include "AudioFiles.h"
 #include "Sprite.h"
+#include "SpriteReader.h"
 #include "TempFolder.h"
+#include "TestInputs.h"
 #include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VP_HEAP_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VP_HEAP_FROM_SANITIZER 1
-#endif
-#endif
-#ifdef VP_HEAP_FROM_SANITIZER
-// The sanitizer's own count of heap bytes in use (its allocator bypasses the C library's)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 namespace
 {
@@ -73,7 +61,7 @@ protected:
     }
 
     // Writes the text as a sprite file and loads it; null if the load was refused
-    Sprite* spriteFrom(const std::string& contents, const std::string& label = "Test")
+    Sprite* loadedFrom(const std::string& contents, const std::string& label = "Test")
     {
         folder.write("sprite.txt", contents);
         if (loadSprite("sprite.txt", label) != 0)
@@ -81,38 +69,25 @@ protected:
         return resources.getSprite(label);
     }
 
+    // The sprite the reader makes of the text, under the label, kept until the test ends
+    Sprite* spriteFrom(const std::string& contents, const std::string& label = "Test")
+    {
+        std::istringstream stream(contents);
+        read.push_back(SpriteReader::read(stream));
+        read.back()->setLabel(label);
+        return read.back().get();
+    }
+
     ResourceManager& resources = ResourceManager::getInstance();
     TempFolder folder;
     std::set<std::string> spriteLabels;
     std::set<std::string> soundLabels;
     std::set<std::string> musicLabels;
+    std::vector<std::unique_ptr<Sprite>> read;
 };
-
-// A sprite file: the header lines, then the body lines, then an empty footer
-std::string spriteFile(const std::string& header, const std::string& body)
-{
-    return "<HEADER>\n" + header + "</HEADER>\n<BODY>\n" + body + "</BODY>\n<FOOTER>\n</FOOTER>\n";
-}
 
 const std::string EXAMPLE_HEADER = "frames 2\nwidth 3\nheight 1\ncolor RED\nslowdown 5\n";
 const std::string EXAMPLE_BODY = "abc\nend\ndef\nend\n";
-
-std::vector<std::string> frameTexts(const Sprite& sprite)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < sprite.getFrameCount(); ++i)
-        texts.push_back(sprite.getFrame(i).getText());
-    return texts;
-}
-
-// Every byte value, NUL and line ends included, in a scrambled order
-std::string binaryJunk()
-{
-    std::string junk;
-    for (int i = 0; i < 4096; ++i)
-        junk += static_cast<char>((i * 73 + 41) % 256);
-    return junk;
-}
 
 // The same text with every line feed preceded by a carriage return
 std::string withCrlf(const std::string& text)
@@ -132,7 +107,7 @@ TEST_F(ResourceManagerSprites, ReadsTheExampleWithEitherLineEnd)
     for (const std::string& contents : {example, withCrlf(example)})
     {
         SCOPED_TRACE(contents.size());
-        const Sprite* sprite = spriteFrom(contents);
+        const Sprite* sprite = loadedFrom(contents);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(frameTexts(*sprite), (std::vector<std::string>{"abc", "def"}));
         EXPECT_EQ(sprite->getWidth(), 3);
@@ -477,138 +452,6 @@ TEST_F(ResourceManagerSprites, LabelsMatchExactlyAndTheFirstDuplicateWins)
     EXPECT_EQ(resources.unloadSprite("Twin"), 0);
     ASSERT_NE(resources.getSprite("Twin"), nullptr);
     EXPECT_EQ(resources.getSprite("Twin")->getWidth(), 2);
-}
-
-TEST(SpriteReader, ReadSectionStopsJustAfterItsEndLine)
-{
-    std::istringstream stream("junk\n<A>\none\n<A>\n</B>\n</A>\nnext\n<B>\ntwo\n</B>\n");
-    EXPECT_EQ(readSection(stream, "A"), (std::vector<std::string>{"one", "<A>", "</B>"}));
-    std::string following;
-    std::getline(stream, following);
-    EXPECT_EQ(following, "next");
-    EXPECT_EQ(readSection(stream, "B"), (std::vector<std::string>{"two"}));
-    EXPECT_EQ(readSection(stream, "C"), std::vector<std::string>{}) << "an ended stream gives nothing";
-}
-
-TEST(SpriteReader, ReadSectionCutShortGivesTheLinesSoFar)
-{
-    std::istringstream stream("<A>\none\r\ntwo");
-    EXPECT_EQ(readSection(stream, "A"), (std::vector<std::string>{"one", "two"}));
-}
-
-TEST(SpriteReader, OnlyACarriageReturnBeforeALineFeedIsDropped)
-{
-    const struct
-    {
-        const char* text;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"<A>\r\none\r\n", {"one"}},   {"<A>\none\r", {"one\r"}},
-        {"<A>\none\r\r\n", {"one\r"}}, {"<A>\none\rtwo\n\r", {"one\rtwo", "\r"}},
-        {"<A>\n\r", {"\r"}},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        std::istringstream stream(c.text);
-        EXPECT_EQ(readSection(stream, "A"), c.lines);
-    }
-}
-
-namespace
-{
-// Bytes the program holds on its heap now
-std::size_t heapInUse()
-{
-#ifdef VP_HEAP_FROM_SANITIZER
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
-
-// A stream of some text, one enormous line and more text, made up as it is read, which notes the
-// most heap in use while it is being read
-class EndlessLine : public std::streambuf
-{
-public:
-    EndlessLine(std::string startText, std::size_t lineLength, std::string endText)
-        : start(std::move(startText)), remaining(lineLength), end(std::move(endText)), chunk(1 << 16, 'x'),
-          baseline(heapInUse())
-    {
-    }
-
-    std::size_t mostHeapGrowth() const { return peak > baseline ? peak - baseline : 0; }
-
-protected:
-    int_type underflow() override
-    {
-        peak = std::max(peak, heapInUse());
-        std::string* next = nullptr;
-        std::size_t length = 0;
-        if (stage == 0)
-        {
-            next = &start;
-            length = start.size();
-            stage = 1;
-        }
-        else if (remaining > 0)
-        {
-            next = &chunk;
-            length = std::min(remaining, chunk.size());
-            remaining -= length;
-        }
-        else if (stage == 1)
-        {
-            next = &end;
-            length = end.size();
-            stage = 2;
-        }
-        if (next == nullptr)
-            return traits_type::eof();
-        setg(next->data(), next->data(), next->data() + length);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    std::string start;
-    std::size_t remaining;
-    std::string end;
-    std::string chunk;
-    int stage = 0;
-    std::size_t baseline;
-    std::size_t peak = 0;
-};
-} // namespace
-
-TEST(SpriteReader, AnEnormousLineIsCutToTheCellCapWhileItIsRead)
-{
-    const std::size_t cells = static_cast<std::size_t>(ResourceManager::MAX_SPRITE_CELLS);
-    const std::size_t length = 16 * cells;
-    EndlessLine source("<A>\n", length, "\nnext\n</A>\n");
-    std::istream stream(&source);
-    const std::vector<std::string> lines = readSection(stream, "A");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::string(cells, 'x'));
-    EXPECT_EQ(lines[1], "next");
-    EXPECT_LT(source.mostHeapGrowth(), 3 * cells) << "a " << length << "-byte line was held whole";
-}
-
-TEST(SpriteReader, ToLowerCaseLowersOnlyAsciiCapitals)
-{
-    EXPECT_EQ(toLowerCase("ABC xyz"), "abc xyz");
-    EXPECT_EQ(toLowerCase("MiXeD-12_!@[`"), "mixed-12_!@[`");
-    EXPECT_EQ(toLowerCase("\xC3\x84\xFF"), "\xC3\x84\xFF");
-    EXPECT_EQ(toLowerCase(""), "");
-}
-
-TEST(SpriteReader, ToColorKeepsMinusOneToSeven)
-{
-    for (int value = -1; value <= 7; ++value)
-        EXPECT_EQ(static_cast<int>(toColor(value)), value);
-    for (int value : {-2, 8, INT_MIN, INT_MAX})
-        EXPECT_EQ(toColor(value), Color::Undefined) << value;
 }
 
 // A check for whoever edits a picture: every row padded, every declared frame present

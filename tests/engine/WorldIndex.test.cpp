@@ -4,6 +4,7 @@
 #include "ResourceManager.h"
 #include "TempFolder.h"
 #include "WorldFixture.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 #include "eventTypes.h"
 #include "utility.h"
@@ -33,14 +34,6 @@ constexpr float INFINITE = std::numeric_limits<float>::infinity();
 WorldManager& world()
 {
     return WorldManager::getInstance();
-}
-
-std::vector<Object*> entriesOf(const ObjectList& list)
-{
-    std::vector<Object*> entries;
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        entries.push_back(it.currentObject());
-    return entries;
 }
 
 // Exact float bits, so that NaN and -0 are told apart in the logs
@@ -439,6 +432,7 @@ TEST_F(WorldIndexTest, BoxesOnCellBordersAndOddBoxesMeetAsTheOverlapTestSays)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        freshWorld();
         auto* other = new Object;
         other->setBox(c.other);
         auto* mover = new Object;
@@ -447,7 +441,6 @@ TEST_F(WorldIndexTest, BoxesOnCellBordersAndOddBoxesMeetAsTheOverlapTestSays)
             boxesIntersect(c.mover, c.other) ? std::vector<Object*>{other} : std::vector<Object*>{};
         EXPECT_EQ(entriesOf(world().getCollisions(mover, Vector())), expected);
         EXPECT_EQ(entriesOf(world().getCollisionsByWalk(mover, Vector())), expected);
-        clearWorld();
     }
 }
 

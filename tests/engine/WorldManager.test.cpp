@@ -5,6 +5,7 @@
 #include "Recorder.h"
 #include "ViewObject.h"
 #include "WorldFixture.h"
+#include "WorldHelpers.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -43,14 +44,6 @@ private:
     int& counter;
     Object* companion;
 };
-
-std::vector<Object*> entriesOf(const ObjectList& list)
-{
-    std::vector<Object*> entries;
-    for (ObjectListIterator it(&list); !it.isDone(); it.next())
-        entries.push_back(it.currentObject());
-    return entries;
-}
 } // namespace
 
 TEST_F(WorldTest, QueriesByExactType)

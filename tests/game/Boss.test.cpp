@@ -7,6 +7,7 @@
 #include "ObjectListIterator.h"
 #include "Recorder.h"
 #include "Sprite.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <cmath>
@@ -26,6 +27,10 @@ struct Shot
 };
 
 constexpr float TOLERANCE = 1e-3f;
+
+// Headings from the boss, which stands at (75, 13), to where the tests put the hero
+constexpr float AIM_AT_START = -151.927513f; // the hero at (60, 5): atan2(-8, -15)
+constexpr float AIM_LOW_RIGHT = 36.253838f;  // the hero at (90, 24): atan2(11, 15)
 
 /// The heading of a direction in degrees, -180 to 180, y pointing down the map.
 float headingOf(Vector d)
@@ -64,16 +69,6 @@ protected:
         boss = new Boss;
     }
 
-    /// The angle from the boss to the hero, in degrees.
-    float aim() const { return headingOf(hero->getPosition() - boss->getPosition()); }
-
-    /// Delivers one step event to the world; nothing moves, so the shots stay where they start.
-    static void stepEvent()
-    {
-        const EventStep step(0);
-        WorldManager::getInstance().onEvent(&step);
-    }
-
     /// Steps until the boss fires; the number of steps it took (the firing one included), or -1.
     static int stepsToNextVolley(int limit = 300)
     {
@@ -110,9 +105,8 @@ protected:
         return takeShots();
     }
 
-    std::vector<Shot> triple() const
+    static std::vector<Shot> triple(float a = AIM_AT_START)
     {
-        const float a = aim();
         return {{"Bullet1", a - 15, 0.7f}, {"Bullet1", a, 0.7f}, {"Bullet1", a + 15, 0.7f}};
     }
 
@@ -124,29 +118,33 @@ protected:
         return shots;
     }
 
-    std::vector<Shot> doubleFan() const
+    static std::vector<Shot> doubleFan(float a = AIM_AT_START)
     {
-        const float a = aim();
         return {{"Bullet1", a - 36, 0.4f}, {"Bullet1", a - 12, 0.4f},  {"Bullet1", a + 12, 0.4f},
                 {"Bullet1", a + 36, 0.4f}, {"Bullet2", a - 24, 0.67f}, {"Bullet2", a, 0.67f},
                 {"Bullet2", a + 24, 0.67f}};
     }
 
-    std::vector<Shot> arrowhead() const
+    // Nine pairs, each one shot either side of the aim: offsets 0, 1.5, 3, 4.5, 6, 4.5, 3, 1.5, 0,
+    // speeds 0.54 to 0.86
+    static std::vector<Shot> arrowhead(float a = AIM_AT_START)
     {
+        const float offsets[] = {0, 1.5f, 3, 4.5f, 6, 4.5f, 3, 1.5f, 0};
+        const float speeds[] = {0.54f, 0.58f, 0.62f, 0.66f, 0.7f, 0.74f, 0.78f, 0.82f, 0.86f};
         std::vector<Shot> shots;
-        for (int k = -4; k <= 4; ++k)
-            for (int s : {-1, 1})
-                shots.push_back({"Bullet1", aim() + 1.5f * static_cast<float>(s * (std::abs(k) - 4)),
-                                 0.7f + 0.04f * static_cast<float>(k)});
+        for (int k = 0; k < 9; ++k)
+        {
+            shots.push_back({"Bullet1", a + offsets[k], speeds[k]});
+            shots.push_back({"Bullet1", a - offsets[k], speeds[k]});
+        }
         return shots;
     }
 
-    std::vector<Shot> star(float turn) const
+    static std::vector<Shot> star(float turn, float a = AIM_AT_START)
     {
         std::vector<Shot> shots;
         for (int i = 0; i < 5; ++i)
-            shots.push_back({"Bullet1", aim() + static_cast<float>(72 * i) + turn, 1.2f});
+            shots.push_back({"Bullet1", a + static_cast<float>(72 * i) + turn, 1.2f});
         return shots;
     }
 
@@ -208,7 +206,7 @@ TEST_F(BossTest, AimedVolleysFollowTheHeroButTheRingDoesNot)
 {
     expectVolley(nextVolleyAfter(76), triple());
     hero->setPosition(Vector(90, 24));
-    expectVolley(nextVolleyAfter(19), triple());
+    expectVolley(nextVolleyAfter(19), triple(AIM_LOW_RIGHT));
     hero->setPosition(Vector(60, 20));
     expectVolley(nextVolleyAfter(25), ring());
 }
@@ -224,9 +222,8 @@ TEST_F(BossTest, HealthChoosesThePhaseAtTheBoundaries)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.health);
-        clearWorld();
-        hero = new Recorder("Player", Vector(60, 5));
-        boss = new Boss;
+        // The fixture's hero and boss, made anew
+        freshWorld();
         boss->changeHealth(c.health - 70);
         const std::string volley = c.volley;
         const std::vector<Shot> expected = volley == "triple" ? triple() : volley == "fan" ? doubleFan() : star(0);
@@ -253,16 +250,7 @@ TEST_F(BossTest, TheArrowheadSpreadsIntoADiamondAlongTheAim)
     nextVolleyAfter(76);
     nextVolleyAfter(13);
     ASSERT_EQ(stepsToNextVolley(), 13 + 26);
-    // Pairs for k = -4..4: offsets 0, 1.5, 3, 4.5, 6, 4.5, 3, 1.5, 0, speeds 0.54 to 0.86
-    const float offsets[] = {0, 1.5f, 3, 4.5f, 6, 4.5f, 3, 1.5f, 0};
-    std::vector<Shot> expected;
-    for (int k = 0; k < 9; ++k)
-    {
-        const float speed = 0.54f + 0.04f * static_cast<float>(k);
-        expected.push_back({"Bullet1", aim() + offsets[k], speed});
-        expected.push_back({"Bullet1", aim() - offsets[k], speed});
-    }
-    expectVolley(takeShots(), expected);
+    expectVolley(takeShots(), arrowhead());
 }
 
 TEST_F(BossTest, PhaseThreeFiresStarsThen91SpinningCrossesAndRepeatsEvery146Steps)

@@ -77,7 +77,7 @@ TEST_F(BulletTest, ACountedLifetimeEndsTheBulletOnlyWhenItRunsOut)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.lifetime) + (c.hasLifetime ? " counted" : " not counted"));
-        SetUp();
+        freshWorld();
         GameDriver driver;
         const auto* bullet = new Bullet(Vector(10, 5), "PlayerMelee", "Melee", 4, c.lifetime, c.hasLifetime);
 
@@ -90,7 +90,6 @@ TEST_F(BulletTest, ACountedLifetimeEndsTheBulletOnlyWhenItRunsOut)
         }
 
         EXPECT_EQ(stepsLived, c.stepsLived);
-        TearDown();
     }
 }
 
@@ -149,7 +148,7 @@ TEST_F(BulletTest, EachKindOfBulletStopsOrPassesByWhatItMeets)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.bullet) + " meeting " + c.meets);
-        SetUp();
+        freshWorld();
         GameDriver driver;
         const Object* other = c.place();
         const int healthBefore = healthOf(other);
@@ -161,7 +160,6 @@ TEST_F(BulletTest, EachKindOfBulletStopsOrPassesByWhatItMeets)
 
         driver.step();
         EXPECT_EQ(inWorld(bullet), !c.stops);
-        TearDown();
     }
 }
 
@@ -176,7 +174,7 @@ TEST_F(BulletTest, ABulletOverlappingAWallAndAnEnemyInOneMoveStillDamagesTheEnem
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver driver;
         if (c.wallFirst)
             new Wall(20, 5);
@@ -189,7 +187,6 @@ TEST_F(BulletTest, ABulletOverlappingAWallAndAnEnemyInOneMoveStillDamagesTheEnem
         EXPECT_EQ(enemy->getHealth(), 6);
         driver.step();
         EXPECT_FALSE(inWorld(spell));
-        TearDown();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Recorder.h"
 #include "Sprite.h"
 #include "Wall.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 #include "utility.h"
 
@@ -21,12 +22,6 @@ protected:
     {
         GameFixture::SetUp();
         door = new Door;
-    }
-
-    static void stepEvent()
-    {
-        const EventStep tick(0);
-        WorldManager::getInstance().onEvent(&tick);
     }
 
     static void buttonPressed()

@@ -88,7 +88,7 @@ TEST_F(EnemyTest, HealthStopsAtItsCeilingAndTheEnemyDiesAtZeroOrBelow)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         auto* enemy = new Enemy;
         enemy->setHealth(c.ceiling);
         for (int delta : c.changes)
@@ -96,7 +96,6 @@ TEST_F(EnemyTest, HealthStopsAtItsCeilingAndTheEnemyDiesAtZeroOrBelow)
 
         EXPECT_EQ(enemy->getHealth(), c.health);
         EXPECT_EQ(updateRemovesAnEnemy(), c.dies);
-        TearDown();
     }
 }
 
@@ -112,7 +111,7 @@ TEST_F(EnemyTest, EveryDeathOfABossTypedEnemyCreatesAWonScreen)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.type);
-        SetUp();
+        freshWorld();
         auto* enemy = new Enemy(10, 5, 0, 0, 4);
         enemy->setType(c.type);
 
@@ -125,7 +124,6 @@ TEST_F(EnemyTest, EveryDeathOfABossTypedEnemyCreatesAWonScreen)
         {
             EXPECT_EQ(screen->getAnimation().getSprite()->getLabel(), "GameWon");
         }
-        TearDown();
     }
 }
 
@@ -158,7 +156,7 @@ TEST_F(EnemyTest, AnEnemyTurnsBackOncePerWallPieceItTouches)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver driver;
         const auto* enemy = new Enemy(10, 5, 1, 0, 10);
         c.placeWalls();
@@ -167,7 +165,6 @@ TEST_F(EnemyTest, AnEnemyTurnsBackOncePerWallPieceItTouches)
 
         EXPECT_EQ(enemy->getPosition(), Vector(11, 5)) << "the move into the wall completes";
         EXPECT_EQ(enemy->getVelocity(), c.velocity);
-        TearDown();
     }
 }
 
@@ -200,7 +197,7 @@ TEST_F(EnemyTest, TheScoreRewardsMixingSpellsAndStrokes)
     {
         SCOPED_TRACE(std::to_string(c.scoreValue) + " points, " + std::to_string(c.spells) + " spells, " +
                      std::to_string(c.strokes) + " strokes");
-        SetUp();
+        freshWorld();
         auto* enemy = new Enemy;
         enemy->setHealth(100);
         enemy->setScoreValue(c.scoreValue);
@@ -219,7 +216,6 @@ TEST_F(EnemyTest, TheScoreRewardsMixingSpellsAndStrokes)
         }
 
         EXPECT_EQ(scoreOnRemoval(enemy), c.points);
-        TearDown();
     }
 }
 
@@ -248,7 +244,7 @@ TEST_F(EnemyTest, HitsAreCountedWhenTheBulletMovesAndWhenTheEnemyDoes)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver driver;
         Enemy* enemy = c.place();
 
@@ -256,7 +252,6 @@ TEST_F(EnemyTest, HitsAreCountedWhenTheBulletMovesAndWhenTheEnemyDoes)
 
         EXPECT_EQ(enemy->getHealth(), 6);
         EXPECT_EQ(scoreOnRemoval(enemy), 22) << "one hit of one kind";
-        TearDown();
     }
 }
 

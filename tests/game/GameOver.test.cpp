@@ -18,6 +18,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "Wall.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 #include "utility.h"
 
@@ -62,12 +63,6 @@ protected:
     GameDriver driver;
 };
 
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
-}
-
 /// True when the world holds exactly one object, a start screen showing the title.
 bool onlyAStartScreen()
 {
@@ -91,7 +86,7 @@ TEST_F(GameOverTest, BothFormsShowTheirPictureInTheMiddleOfTheView)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.form);
-        SetUp();
+        freshWorld();
         WorldManager::getInstance().setBoundary(Box(Vector(), 150, 50));
         WorldManager::getInstance().setViewPosition(Vector(75, 25));
         ASSERT_EQ(WorldManager::getInstance().getView().getCorner(), Vector(35, 13));
@@ -104,7 +99,6 @@ TEST_F(GameOverTest, BothFormsShowTheirPictureInTheMiddleOfTheView)
         EXPECT_EQ(screen->getSolidness(), Solidness::Intangible);
         EXPECT_EQ(screen->getLocation(), ViewLocation::CenterCenter);
         EXPECT_EQ(screen->getPosition(), Vector(75, 25));
-        TearDown();
     }
 }
 
@@ -124,7 +118,7 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.sprite);
-        SetUp();
+        freshWorld();
         GameDriver play;
         new GameOver(c.sprite);
 
@@ -134,7 +128,6 @@ TEST_F(GameOverTest, TheScreenLastsItsFramesPlusSlowdownThenLeavesOnlyAStartScre
 
         play.step();
         EXPECT_TRUE(onlyAStartScreen());
-        TearDown();
     }
 }
 
@@ -204,7 +197,8 @@ TEST_F(GameOverTest, AHugeSlowdownHoldsThePictureInsteadOfOverflowing)
         driver.steps(3);
         EXPECT_EQ(countOfType("GameOver"), 1);
         EXPECT_EQ(countOfType("GameStart"), 0);
-        clearWorld();
+        // The screen goes before its picture
+        freshWorld();
         ResourceManager::getInstance().unloadSprite("GameOverTestHuge");
     }
 }

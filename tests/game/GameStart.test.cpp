@@ -9,6 +9,7 @@
 #include "GameManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +24,11 @@ protected:
     {
         GameManager::getInstance().setGameOver(false);
         GameFixture::TearDown();
+        // A test that took a picture away gives it back, also when it failed half-way
+        if (ResourceManager::getInstance().getSprite("GameStart") == nullptr)
+            reloadGameResources();
     }
 };
-
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
-}
-
-void sendKey(Key key, KeyboardAction action)
-{
-    EventKeyboard event;
-    event.setKey(key);
-    event.setKeyboardAction(action);
-    WorldManager::getInstance().onEvent(&event);
-}
 } // namespace
 
 TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)
@@ -51,7 +41,7 @@ TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)
     const Case cases[] = {{Vector(40, 12), Vector(40, 12)}, {Vector(75, 25), Vector(75, 25)}};
     for (const Case& c : cases)
     {
-        SetUp();
+        freshWorld();
         WorldManager::getInstance().setBoundary(Box(Vector(), 150, 50));
         WorldManager::getInstance().setViewPosition(c.viewCentre);
 
@@ -63,7 +53,6 @@ TEST_F(GameStartTest, TheStartScreenShowsTheTitleInTheMiddleOfTheView)
         EXPECT_EQ(start->getLocation(), ViewLocation::CenterCenter);
         EXPECT_EQ(start->getAltitude(), 0);
         EXPECT_EQ(start->getPosition(), c.position);
-        TearDown();
     }
 }
 
@@ -88,7 +77,7 @@ TEST_F(GameStartTest, QIAndBActOnEveryKeyboardActionAndOtherKeysDoNothing)
         {
             SCOPED_TRACE("key " + std::to_string(static_cast<int>(c.key)) + ", action " +
                          std::to_string(static_cast<int>(action)));
-            SetUp();
+            freshWorld();
             const auto* start = new GameStart;
             const Vector where = start->getPosition();
             sendKey(Key::I, KeyboardAction::Pressed);
@@ -99,7 +88,6 @@ TEST_F(GameStartTest, QIAndBActOnEveryKeyboardActionAndOtherKeysDoNothing)
             EXPECT_EQ(GameManager::getInstance().getGameOver(), c.over);
             EXPECT_EQ(WorldManager::getInstance().objectsOfType("all").getCount(), 1);
             EXPECT_EQ(start->getPosition(), where);
-            TearDown();
         }
 }
 
@@ -164,8 +152,6 @@ TEST_F(GameStartTest, WithoutItsPicturesTheStartScreenStillAnswersItsKeys)
     EXPECT_EQ(spriteLabel(start), "Instructions") << "an absent picture leaves the one shown";
     sendKey(Key::Q, KeyboardAction::Released);
     EXPECT_TRUE(GameManager::getInstance().getGameOver());
-
-    resources.loadSprite(std::string(VP_SOURCE_DIR) + "/sprites/gamestart-spr.txt", "GameStart");
 }
 
 TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)

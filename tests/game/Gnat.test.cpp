@@ -54,17 +54,24 @@ TEST_F(GnatTest, IsAWorthlessEnemyWithoutHealth)
 
 TEST_F(GnatTest, TakesARandomCellDrawingYBeforeX)
 {
-    for (const unsigned seed : {1U, 7U, 2024U})
+    // The cells the C library's generator gives for these seeds: y = first draw % 50, then
+    // x = second draw % 150
+    const struct
     {
-        SCOPED_TRACE(seed);
-        std::srand(seed);
-        const int y = std::rand() % 50;
-        const int x = std::rand() % 150;
+        unsigned seed;
+        Vector cell;
+    } cases[] = {{1U, Vector(136, 33)}, {7U, Vector(99, 27)}, {2024U, Vector(63, 5)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.seed);
+        std::srand(c.seed);
+        std::rand();
+        std::rand();
         const int next = std::rand();
 
-        std::srand(seed);
+        std::srand(c.seed);
         const auto* gnat = new Gnat;
-        EXPECT_EQ(gnat->getPosition(), Vector(static_cast<float>(x), static_cast<float>(y)));
+        EXPECT_EQ(gnat->getPosition(), c.cell);
         // Exactly two draws
         EXPECT_EQ(std::rand(), next);
     }

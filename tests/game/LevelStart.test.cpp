@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "Sprite.h"
 #include "ViewObject.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <cstdlib>
@@ -105,14 +106,6 @@ const ViewObject* displayCaptioned(const std::string& caption)
             return display;
     }
     return nullptr;
-}
-
-void sendKey(Key key, KeyboardAction action)
-{
-    EventKeyboard event;
-    event.setKey(key);
-    event.setKeyboardAction(action);
-    WorldManager::getInstance().onEvent(&event);
 }
 } // namespace
 

@@ -46,7 +46,7 @@ TEST_F(MosquitoTest, FeedingOnTheHeroStopsAtItsCeiling)
     for (const Case c : {Case{28, 30}, Case{20, 24}, Case{26, 30}, Case{30, 30}})
     {
         SCOPED_TRACE(c.healthBefore);
-        clearWorld();
+        freshWorld();
         auto* mosquito = new Mosquito(13, 20, 1, 0);
         mosquito->changeHealth(c.healthBefore - 30);
         // Its next move lands on the hero (a point without a picture): both hear of the touch

@@ -15,6 +15,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "ViewObject.h"
+#include "WorldHelpers.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +88,6 @@ Bullet* onlyBullet(const std::string& type)
     EXPECT_EQ(countOfType(type), 1);
     return dynamic_cast<Bullet*>(firstOfType(type));
 }
-
-std::string spriteLabel(const Object* o)
-{
-    const Sprite* sprite = o->getAnimation().getSprite();
-    return sprite != nullptr ? sprite->getLabel() : "";
-}
 } // namespace
 
 TEST_F(PlayerTest, ConstructorPlacesTheHeroAndItsReticle)
@@ -135,7 +130,7 @@ TEST_F(PlayerTest, HeldKeysMoveTheHeroEachStep)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver walk;
         const Player* hero = placeHero();
         for (Key key : c.held)
@@ -144,7 +139,6 @@ TEST_F(PlayerTest, HeldKeysMoveTheHeroEachStep)
         walk.steps(3);
 
         EXPECT_EQ(hero->getPosition(), HERO_PLACE + c.perStep * 3);
-        TearDown();
     }
 }
 
@@ -196,7 +190,7 @@ TEST_F(PlayerTest, TheStrokeGoesTheWayTheHeroLastFacedWhileHoldingAOrD)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
         for (Key key : c.walked)
@@ -220,7 +214,6 @@ TEST_F(PlayerTest, TheStrokeGoesTheWayTheHeroLastFacedWhileHoldingAOrD)
         const Bullet* stroke = onlyBullet("PlayerMelee");
         ASSERT_NE(stroke, nullptr);
         EXPECT_EQ(stroke->getPosition().getX(), heroAt.getX() + c.offset);
-        TearDown();
     }
 }
 
@@ -311,7 +304,7 @@ TEST_F(PlayerTest, DamageIsFourTimesTheMultiplierRoundedHalvesAwayFromZero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.bulletType) + " with multiplier " + std::to_string(c.damageMultiplier));
-        SetUp();
+        freshWorld();
         GameDriver play;
         placeHero();
         givePowerUp(c.damageMultiplier, 1.0f, 0, 0, 0);
@@ -322,7 +315,6 @@ TEST_F(PlayerTest, DamageIsFourTimesTheMultiplierRoundedHalvesAwayFromZero)
         const Bullet* bullet = onlyBullet(c.bulletType);
         ASSERT_NE(bullet, nullptr);
         EXPECT_EQ(bullet->getDamage(), c.damage);
-        TearDown();
     }
 }
 
@@ -343,7 +335,7 @@ TEST_F(PlayerTest, CooldownIsTheBaseTimesTheMultiplierRoundedHalvesAwayFromZero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.bulletType) + " with multiplier " + std::to_string(c.cooldownMultiplier));
-        SetUp();
+        freshWorld();
         GameDriver play;
         placeHero();
         givePowerUp(1.0f, c.cooldownMultiplier, 0, 0, 0);
@@ -352,7 +344,6 @@ TEST_F(PlayerTest, CooldownIsTheBaseTimesTheMultiplierRoundedHalvesAwayFromZero)
         const std::vector<int> attacks = stepsCreating(play, c.bulletType, 3 * c.interval + 1);
 
         EXPECT_EQ(attacks, (std::vector<int>{1, 1 + c.interval, 1 + 2 * c.interval, 1 + 3 * c.interval}));
-        TearDown();
     }
 }
 
@@ -372,7 +363,7 @@ TEST_F(PlayerTest, ASpellFliesTowardsTheReticleAtATenthOfTheDistancePerStep)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver play;
         placeHero();
         play.moveMouse(c.reticle);
@@ -390,7 +381,6 @@ TEST_F(PlayerTest, ASpellFliesTowardsTheReticleAtATenthOfTheDistancePerStep)
         // No lifetime: it flies on past the reticle at the same velocity
         EXPECT_NEAR(spell->getPosition().getX(), HERO_PLACE.getX() + 30 * c.velocity.getX(), 1e-3f);
         EXPECT_NEAR(spell->getPosition().getY(), HERO_PLACE.getY() + 30 * c.velocity.getY(), 1e-3f);
-        TearDown();
     }
 }
 
@@ -409,7 +399,7 @@ TEST_F(PlayerTest, TheStrokeReachesAnEnemyStandingRightNextToTheHero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
         play.press(c.facing);
@@ -426,7 +416,6 @@ TEST_F(PlayerTest, TheStrokeReachesAnEnemyStandingRightNextToTheHero)
         play.step();
         EXPECT_EQ(enemy->getHealth(), 6) << "one stroke hits once";
         EXPECT_EQ(hero->getHealth(), 5);
-        TearDown();
     }
 }
 
@@ -444,7 +433,7 @@ TEST_F(PlayerTest, OnlyEnemiesAndTheirShotsHurtTheHero)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.toucher);
-        SetUp();
+        freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
         const PlayerHud hud;
@@ -455,7 +444,6 @@ TEST_F(PlayerTest, OnlyEnemiesAndTheirShotsHurtTheHero)
 
         EXPECT_EQ(hero->getHealth(), c.health);
         EXPECT_EQ(hud.getHpView()->getValue(), c.health);
-        TearDown();
     }
 }
 
@@ -481,7 +469,7 @@ TEST_F(PlayerTest, AfterAHitTheHeroIsProtectedForElevenMoreSteps)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.stepsApart) + " steps apart");
-        SetUp();
+        freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
         const PlayerHud hud;
@@ -495,7 +483,6 @@ TEST_F(PlayerTest, AfterAHitTheHeroIsProtectedForElevenMoreSteps)
 
         EXPECT_EQ(hero->getHealth(), c.health);
         EXPECT_EQ(hud.getHpView()->getValue(), c.health);
-        TearDown();
     }
 }
 
@@ -582,7 +569,7 @@ TEST_F(PlayerTest, QHeldDuringPlayEndsTheGame)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.action));
-        SetUp();
+        freshWorld();
         placeHero();
         EventKeyboard q;
         q.setKey(Key::Q);
@@ -591,7 +578,6 @@ TEST_F(PlayerTest, QHeldDuringPlayEndsTheGame)
         WorldManager::getInstance().onEvent(&q);
 
         EXPECT_EQ(GameManager::getInstance().getGameOver(), c.over);
-        TearDown();
     }
 }
 

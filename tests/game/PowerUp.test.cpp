@@ -93,7 +93,7 @@ TEST_F(PowerUpTest, TheHeroWalkingOntoItTakesItsEffectOnceAndItVanishesAtTheNext
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.spells) + " " + std::to_string(c.health));
-        SetUp();
+        freshWorld();
         const Player* hero = startHero();
         new PowerUp(c.label, 44, 12, 0, 0, 1.0f, 1.0f, c.spells, c.health, 0);
 
@@ -108,7 +108,6 @@ TEST_F(PowerUpTest, TheHeroWalkingOntoItTakesItsEffectOnceAndItVanishesAtTheNext
         EXPECT_EQ(countOfType("PowerUp"), 0);
         EXPECT_EQ(hero->getHealth(), c.heroHealth) << "taken once";
         EXPECT_EQ(hero->getSpells(), c.heroSpells);
-        TearDown();
     }
 }
 
@@ -143,14 +142,13 @@ TEST_F(PowerUpTest, OnlyTheHeroTakesIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SetUp();
+        freshWorld();
         new PowerUp("P-UP-H", 44, 12, 0, 0, 1.0f, 1.0f, 0, 2, 0);
         c.sendPasser();
 
         driver.steps(12);
 
         EXPECT_EQ(countOfType("PowerUp"), 1);
-        TearDown();
     }
 }
 
@@ -167,7 +165,7 @@ TEST_F(PowerUpTest, AMultiplierLastsUntilTheStepNumberedByItsDuration)
     {
         SCOPED_TRACE("duration " + std::to_string(c.duration) + ", struck " + std::to_string(c.strikeStepsAfterTaking) +
                      " steps after");
-        SetUp();
+        freshWorld();
         startHero();
         new PowerUp("P-UP-R", 44, 12, 0, 0, 2.0f, 1.0f, 0, 0, c.duration);
         walkOntoIt();
@@ -180,7 +178,6 @@ TEST_F(PowerUpTest, AMultiplierLastsUntilTheStepNumberedByItsDuration)
         const auto* stroke = dynamic_cast<Bullet*>(firstOfType("PlayerMelee"));
         ASSERT_NE(stroke, nullptr);
         EXPECT_EQ(stroke->getDamage(), c.damage);
-        TearDown();
     }
 }
 

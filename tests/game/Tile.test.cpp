@@ -24,16 +24,19 @@ TEST_F(TileTest, IsIntangibleDecorationAtTheTopAltitudeWithoutASprite)
 
 TEST_F(TileTest, TakesARandomWholeCellDrawingYBeforeX)
 {
-    for (const unsigned seed : {1U, 9U, 4242U})
+    // The cells the C library's generator gives for these seeds: y = first draw % 50, then
+    // x = second draw % 150
+    const struct
     {
-        SCOPED_TRACE(seed);
-        std::srand(seed);
-        const int y = std::rand() % 50;
-        const int x = std::rand() % 150;
-
-        std::srand(seed);
+        unsigned seed;
+        Vector cell;
+    } cases[] = {{1U, Vector(136, 33)}, {9U, Vector(74, 15)}, {4242U, Vector(43, 15)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.seed);
+        std::srand(c.seed);
         const auto* tile = new Tile;
-        EXPECT_EQ(tile->getPosition(), Vector(static_cast<float>(x), static_cast<float>(y)));
+        EXPECT_EQ(tile->getPosition(), c.cell);
     }
 }
 

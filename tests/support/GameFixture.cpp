@@ -2,17 +2,50 @@
 
 #include "GameSetup.h"
 #include "ResourceManager.h"
+#include "resourceTable.h"
 
 #include <filesystem>
+
+namespace
+{
+// The table's files from the project's folder, which its file names are relative to
+void loadFromProjectFolder()
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(VP_SOURCE_DIR);
+    loadResources();
+    std::filesystem::current_path(previous);
+}
+} // namespace
 
 void GameFixture::SetUp()
 {
     WorldFixture::SetUp();
     if (ResourceManager::getInstance().getSprite("player") != nullptr)
         return;
-    // The resource table names files relative to the game's folder
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(VP_SOURCE_DIR);
-    loadResources();
-    std::filesystem::current_path(previous);
+    loadFromProjectFolder();
+}
+
+void GameFixture::reloadGameResources()
+{
+    ResourceManager& resources = ResourceManager::getInstance();
+    for (const ResourceRow& row : RESOURCE_TABLE)
+    {
+        switch (row.kind)
+        {
+        case ResourceKind::Sprite:
+            while (resources.unloadSprite(row.label) == 0)
+                ;
+            break;
+        case ResourceKind::Sound:
+            while (resources.unloadSound(row.label) == 0)
+                ;
+            break;
+        case ResourceKind::Music:
+            while (resources.unloadMusic(row.label) == 0)
+                ;
+            break;
+        }
+    }
+    loadFromProjectFolder();
 }

@@ -8,4 +8,9 @@ class GameFixture : public WorldFixture
 {
 protected:
     void SetUp() override;
+
+    /// Gives the resource table back its game's entries exactly once each: every label of the
+    /// game's table unloaded as often as it is there, then the table loaded from the project's
+    /// folder. For tests that change the game's resources.
+    static void reloadGameResources();
 };

@@ -38,3 +38,9 @@ void WorldFixture::TearDown()
     clearWorld();
     ASSERT_TRUE(WorldManager::getInstance().objectsOfType("all").isEmpty()) << "an object outlived the test";
 }
+
+void WorldFixture::freshWorld()
+{
+    TearDown();
+    SetUp();
+}

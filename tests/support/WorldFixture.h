@@ -10,6 +10,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// A fresh world for the next row of a table test, as the next test would get it: the fixture's
+    /// own TearDown, then its SetUp.
+    void freshWorld();
+
     /// Deletes every object still in the world and empties the deletion queue.
     static void clearWorld();
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Color.h"
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Sprite;
+
+/// Reads the sprite file format from a stream; the resource manager keeps what it makes.
+class SpriteReader
+{
+public:
+    // Most a sprite may declare; beyond them it is read as a sprite with no frames and no size
+    static constexpr int MAX_FRAMES = 256;
+    static constexpr int MAX_WIDTH = 256;
+    static constexpr int MAX_HEIGHT = 256;
+    // Most characters a sprite holds: frames x width x height may declare no more, rows longer than
+    // declared are kept only up to it in all, and no line is read longer than it
+    static constexpr int MAX_CELLS = 1 << 22;
+
+    /// The sprite the header, body and footer sections make, read from the stream's current place
+    /// in that order; unlabelled. A stream that cannot be read reads as empty sections.
+    static std::unique_ptr<Sprite> read(std::istream& stream);
+};
+
+/// The lines of one section of a sprite file, from the stream's current place; each line keeps at
+/// most SpriteReader::MAX_CELLS characters.
+std::vector<std::string> readSection(std::istream& stream, const std::string& tag);
+/// A copy with every ASCII capital lowered.
+std::string toLowerCase(std::string text);
+/// The colour for a header colour number; Undefined outside -1..7.
+Color toColor(int value);

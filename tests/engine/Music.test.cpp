@@ -43,7 +43,7 @@ TEST_F(MusicAudio, TheStreamIsThereBeforeAnyFileAndStaysTheSame)
     Music music;
     sf::Music* stream = music.getStream();
     ASSERT_NE(stream, nullptr);
-    EXPECT_EQ(stream->getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream->getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(stream->getDuration(), sf::Time::Zero);
     EXPECT_EQ(music.getStream(), stream) << "asked again";
 
@@ -65,9 +65,9 @@ TEST_F(MusicAudio, AFailedLoadStopsThePlayingRecordFirst)
         if (!audioDeviceOpen())
             GTEST_SKIP() << "no audio device";
         music.play(true);
-        ASSERT_EQ(music.getStream()->getStatus(), sf::SoundSource::Playing);
+        ASSERT_EQ(music.getStream()->getStatus(), sf::SoundSource::Status::Playing);
         EXPECT_EQ(music.load(filename), -1);
-        EXPECT_EQ(music.getStream()->getStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(music.getStream()->getStatus(), sf::SoundSource::Status::Stopped);
     }
 }
 

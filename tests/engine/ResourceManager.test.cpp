@@ -595,7 +595,7 @@ TEST_F(ResourceManagerAudio, UnloadingLeavesTheVacatedLastRecordAsItWas)
     if (!audioDeviceOpen())
         return;
     formerLast->play(false);
-    EXPECT_EQ(formerLast->getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(formerLast->getStatus(), sf::SoundSource::Status::Playing);
     formerLast->stop();
 }
 

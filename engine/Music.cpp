@@ -12,23 +12,31 @@ Music::~Music()
 
 int Music::load(std::string filename)
 {
-    // No file has an empty name, and SFML 3 throws while reporting one it cannot open; the
-    // record stops as it does for any file that fails
-    if (filename.empty())
-    {
-        stop();
+    // A playing record stops first, as the library stops its own stream before it opens a file
+    stop();
+    // The file is tried on its own first: a stream that failed to open a file is left unusable by
+    // some versions of the library (it then fails even to stop), so the record's stream only ever
+    // opens a file known to open. No file has an empty name, and SFML 3 throws on reporting one.
+    bool readable = false;
+    if (!filename.empty())
+        quietWithoutDevice(
+            [&filename, &readable]
+            {
+                sf::InputSoundFile trial;
+                readable = trial.openFromFile(filename);
+            });
+    if (!readable)
         return -1;
-    }
     bool opened = false;
-    // The library stops the stream before it opens another file in it, whether or not that opens
     quietWithoutDevice([this, &filename, &opened] { opened = getStream()->openFromFile(filename); });
+    hasFile = hasFile || opened;
     return opened ? 0 : -1;
 }
 
 void Music::play(bool loop)
 {
     // Without a device the stream's thread would spin on failing calls for as long as it plays
-    if (!stream || !audioDeviceOpen())
+    if (!stream || !hasFile || !audioDeviceOpen())
         return;
     stream->play();
     setSourceLooping(*stream, loop);
@@ -36,13 +44,13 @@ void Music::play(bool loop)
 
 void Music::stop()
 {
-    if (stream && audioDeviceOpen())
+    if (stream && hasFile && audioDeviceOpen())
         stream->stop();
 }
 
 void Music::pause()
 {
-    if (stream && audioDeviceOpen())
+    if (stream && hasFile && audioDeviceOpen())
         stream->pause();
 }
 
@@ -61,5 +69,6 @@ void Music::setLabel(std::string newLabel)
 void Music::swap(Music& other)
 {
     std::swap(stream, other.stream);
+    std::swap(hasFile, other.hasFile);
     std::swap(label, other.label);
 }

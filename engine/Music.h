@@ -14,7 +14,8 @@ public:
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    /// Opens the file for streaming, stopping the stream first. 0, or -1 when it cannot be opened.
+    /// Stops the stream, then opens the file in it for streaming. 0, or -1 when it cannot be opened
+    /// (the stream keeps the file it had).
     int load(std::string filename);
     /// Starts the stream, then sets its looping.
     void play(bool loop);
@@ -30,5 +31,8 @@ public:
 private:
     // Built late: an SFML stream takes one of the device's few sources as it is built
     mutable std::unique_ptr<sf::Music> stream;
+    // Whether the stream has opened a file: the library's stream may not be played, paused or
+    // stopped before
+    bool hasFile = false;
     std::string label;
 };

@@ -70,10 +70,12 @@ install(EXPORT VesperineTargets NAMESPACE Vesperine:: DESTINATION ${VP_INSTALL_C
 math(EXPR VP_SFML_NEXT_MAJOR "${SFML_VERSION_MAJOR} + 1")
 if(SFML_VERSION_MAJOR EQUAL 2)
     set(VP_SFML_VERSIONS "2.5...<3")
+    set(VP_SFML_OPENAL TRUE)
     set(VP_SFML_COMPONENTS "graphics window audio system")
 else()
     set(VP_SFML_VERSIONS "${SFML_VERSION_MAJOR}.0...<${VP_SFML_NEXT_MAJOR}")
     set(VP_SFML_COMPONENTS "Graphics Window Audio System")
+    set(VP_SFML_OPENAL FALSE)
 endif()
 configure_package_config_file(cmake/VesperineConfig.cmake.in ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake
     INSTALL_DESTINATION ${VP_INSTALL_CMAKEDIR})

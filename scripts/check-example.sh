@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Builds the example game of examples/hello twice, against this source tree (add_subdirectory) and
-# against the engine installed from a build folder (find_package), and runs each for a few steps:
-# both must end with status 0 after exactly that many steps of the loop.
+# against the engine installed from a build folder (find_package), and runs each for a few steps of
+# the engine's windowless step, with no display: both must end with status 0 after exactly that
+# many steps.
 #
 #   scripts/check-example.sh [BUILD]    (BUILD: a configured build folder of this project, default build)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
 build="${1:-build}"
 jobs="$(nproc)"
 steps=30
@@ -30,7 +28,7 @@ for variant in hello-tree hello-installed; do
     folder="$build/$variant"
     ln -sf "$root/vp-font.ttf" "$folder/vp-font.ttf"
     status=0
-    (cd "$folder" && timeout 60 ./hello "$steps" >/dev/null 2>&1) || status=$?
+    (cd "$folder" && timeout 60 env -u DISPLAY ./hello "$steps" >/dev/null 2>&1) || status=$?
     ran="$(grep -c '^In loop$' "$folder/vesperine.log" || true)"
     if [ "$status" -ne 0 ] || [ "$ran" -ne "$steps" ]; then
         echo "check-example: $variant ended with status $status after $ran steps, not 0 after $steps" >&2

@@ -1,6 +1,6 @@
 // Hello: one screen on the Vesperine engine. A hero walks with W A S D, bumps into a wall with a
 // sound, and Q quits. Run it in a folder holding sprites/, sounds/ and vp-font.ttf; "hello 100"
-// stops by itself after 100 steps.
+// runs 100 steps of the engine's windowless step instead, with no window (as a test or a bot would).
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventStep.h"
@@ -102,7 +102,17 @@ int main(int argc, char* argv[])
     wall->setSprite("wall");
     wall->setPosition(Vector(50, 8));
 
-    GameManager::getInstance().run();
-    GameManager::getInstance().shutDown();
+    GameManager& game = GameManager::getInstance();
+    if (stepLimit > 0)
+    {
+        // Headless: step event, input and update, without drawing or waiting
+        while (!game.getGameOver())
+            game.stepWorld();
+    }
+    else
+    {
+        game.run();
+    }
+    game.shutDown();
     return 0;
 }

@@ -217,7 +217,7 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
                            !textShowsCharacter(font, codePoint);
         if (!blank)
             glyphs[slot] = font.getGlyph(codePoint, characterSize(), true);
-        glyphState[slot] = blank ? -1 : 1;
+        glyphState[slot] = blank || !textDrawsGlyph(glyphs[slot]) ? -1 : 1;
     }
     return glyphState[slot] > 0 ? &glyphs[slot] : nullptr;
 }

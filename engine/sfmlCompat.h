@@ -41,6 +41,19 @@ inline bool textShowsCharacter(const sf::Font& font, char32_t codePoint)
 #endif
 }
 
+/// Whether the window library's own text draws this glyph at all: from SFML 3.1 on, a glyph with
+/// nothing in it (a font's empty glyph for a control character) is left out, where earlier
+/// versions still draw its padded quad.
+inline bool textDrawsGlyph(const sf::Glyph& glyph)
+{
+#if SFML_VERSION_MAJOR > 3 || (SFML_VERSION_MAJOR == 3 && SFML_VERSION_MINOR >= 1)
+    return glyph.bounds.size.x > 0 && glyph.bounds.size.y > 0;
+#else
+    static_cast<void>(glyph);
+    return true;
+#endif
+}
+
 /// A text drawn in this font, with no string yet.
 inline sf::Text makeText(const sf::Font& font)
 {

@@ -21,6 +21,13 @@ constexpr float GLYPH_PADDING = 1.0f;
 // full screens drawn four times, still go out in one draw call
 constexpr std::size_t MAX_PENDING_QUADS = 2 * 65536;
 
+// Vertices one draw call holds at most: 170 whole quads. Software OpenGL (Mesa's llvmpipe, what a
+// machine without a graphics card draws with) takes a long call in pieces of 1,023 vertices and
+// draws a quad cut by a piece's end as two loose triangles, which smooth a hair differently; in
+// calls of whole quads under that length every quad is drawn as a quad wherever it falls, so
+// leaving quads out of a batch cannot change how the others look
+constexpr std::size_t MAX_CALL_VERTICES = 1020;
+
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
 // shapes sample it, so cells, glyphs and outlines share one texture and one draw call
 const OcclusionGrid::Rect WHITE_TEXEL{1.0f, 1.0f, 1.0f, 1.0f};
@@ -298,20 +305,37 @@ void DisplayManager::hideCovered()
     }
 }
 
-// Draws everything pending in one call; the font texture is fetched now, after every glyph
-// of the batch has been placed in it
+// Draws everything pending, in order, in as few calls as the pixels allow (see
+// MAX_CALL_VERTICES). A quad reaching past the window's edge goes in a call of its own: the same
+// driver sends a whole call with such a quad through its clipping stages, which again draw every
+// quad of the call a little differently. The font texture is fetched now, after every glyph of
+// the batch has been placed in it.
 void DisplayManager::flush()
 {
     if (pending.empty() || !window)
         return;
     if (culling)
         hideCovered();
+    const sf::RenderStates states(&font.getTexture(characterSize()));
+    const auto submit = [&]
+    {
+        if (vertices.empty())
+            return;
+        window->draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
+        vertices.clear();
+        ++drawCalls;
+    };
+    const auto width = static_cast<float>(horizontalPixels);
+    const auto height = static_cast<float>(verticalPixels);
     vertices.clear();
     for (const Quad& quad : pending)
     {
         if (quad.hidden)
             continue;
         const OcclusionGrid::Rect& area = quad.area;
+        const bool reachesOut = area.left < 0 || area.top < 0 || area.right > width || area.bottom > height;
+        if (reachesOut || vertices.size() + 6 > MAX_CALL_VERTICES)
+            submit();
         const OcclusionGrid::Rect& texels = quad.texels;
         // Two triangles with the diagonal the text's own quad has
         const sf::Vertex topLeft{sf::Vector2f(area.left, area.top), quad.color, sf::Vector2f(texels.left, texels.top)};
@@ -322,9 +346,10 @@ void DisplayManager::flush()
         const sf::Vertex bottomRight{sf::Vector2f(area.right, area.bottom), quad.color,
                                      sf::Vector2f(texels.right, texels.bottom)};
         vertices.insert(vertices.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+        if (reachesOut)
+            submit();
     }
+    submit();
     pending.clear();
-    const sf::RenderStates states(&font.getTexture(characterSize()));
-    window->draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
-    ++drawCalls;
+    ++batches;
 }

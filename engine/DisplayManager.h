@@ -48,7 +48,11 @@ public:
     int getVerticalPixels() const { return verticalPixels; }
     /// The window, null before start-up; everything drawn so far has reached it.
     sf::RenderWindow* getWindow();
-    /// Draw calls sent to the window since start-up, one per batch: for measuring the batching.
+    /// Batches sent to the window since start-up: everything queued goes out as one batch when
+    /// the frame is shown, or early when very much is queued. For measuring the batching.
+    long long getBatches() const { return batches; }
+    /// Draw calls sent to the window since start-up: a batch takes one per 170 quads, and one more
+    /// for each quad that reaches past the window's edge.
     long long getDrawCalls() const { return drawCalls; }
     /// Whether a batch leaves out, before it goes to the window, each quad that a later opaque
     /// quad of the same batch wholly covers (the pixels are the same either way). On at start.
@@ -97,6 +101,7 @@ private:
     // Each byte's glyph, looked up once: a glyph keeps its place in the font texture
     std::array<sf::Glyph, 256> glyphs;
     std::array<signed char, 256> glyphState{};
+    long long batches = 0;
     long long drawCalls = 0;
     long long culledQuads = 0;
 };

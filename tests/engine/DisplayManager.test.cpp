@@ -129,20 +129,32 @@ struct SceneObject
 
 // A random scene: objects of every colour, partly off the window and overlapping, drawn in four
 // passes with their animations advancing between passes, plus strings and outlines; `layers`
-// more full screens of characters make the batch go out early when large
+// more full screens of characters make the batch go out early when large. In a quarter-cell
+// scene every place and size is a whole number of quarter cells, so every pixel corner is exact.
 struct Scene
 {
     Vector viewCorner;
     std::vector<SceneObject> objects;
     int layers = 0;
     unsigned seed = 0;
+    bool quarterCells = false;
 };
 
-Scene randomScene(unsigned seed, int layers)
+// A fraction as the scene allows: any, or the nearest quarter
+float scenePlace(const Scene& scene, float value)
+{
+    return scene.quarterCells ? std::round(value * 4) / 4 : value;
+}
+
+Scene randomScene(unsigned seed, int layers, bool quarterCells)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const auto between = [&](float low, float high) { return low + (high - low) * unit(random); };
+    Scene scene;
+    scene.seed = seed;
+    scene.layers = layers;
+    scene.quarterCells = quarterCells;
+    const auto between = [&](float low, float high) { return scenePlace(scene, low + (high - low) * unit(random)); };
     const auto count = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     // Printable bytes, spaces among them, and a few beyond ASCII
     const auto character = [&]() -> char
@@ -154,9 +166,6 @@ Scene randomScene(unsigned seed, int layers)
             return static_cast<char>(count(128, 255));
         return static_cast<char>(count(33, 126));
     };
-    Scene scene;
-    scene.seed = seed;
-    scene.layers = layers;
     // Whole, half and arbitrary fractional view corners
     const int cornerKind = count(0, 2);
     scene.viewCorner = cornerKind == 0 ? Vector(static_cast<float>(count(-2, 3)), static_cast<float>(count(-1, 2)))
@@ -208,9 +217,10 @@ template <typename Painter> void paintRandomScene(Painter& painter, const Scene&
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < 4; ++i)
     {
-        const Vector at(-2 + 86 * unit(random), -1 + 26 * unit(random));
+        const Vector at(scenePlace(scene, -2 + 86 * unit(random)), scenePlace(scene, -1 + 26 * unit(random)));
         painter.drawString(at, "score 0123", static_cast<Justification>(i % 3), ALL_COLORS[1 + i * 2]);
-        painter.drawOutline(Box(at, 1 + 10 * unit(random), 2 * unit(random)), ALL_COLORS[(i * 3) % 10]);
+        painter.drawOutline(Box(at, scenePlace(scene, 1 + 10 * unit(random)), scenePlace(scene, 2 * unit(random))),
+                            ALL_COLORS[(i * 3) % 10]);
     }
     for (int layer = 0; layer < scene.layers; ++layer)
         for (int row = 0; row < 24; ++row)
@@ -350,37 +360,36 @@ TEST_F(DisplayManagerWindow, LongBatchesKeepTheirOrder)
     EXPECT_EQ(count, 0) << where;
 }
 
-TEST_F(DisplayManagerWindow, AFullScreenFourTimesOverGoesOutInOneDrawCall)
+TEST_F(DisplayManagerWindow, AFullScreenFourTimesOverGoesOutInOneBatch)
 {
     // What the world draws for the start screen: 80 x 24 characters in each of four passes
-    const long long before = display().getDrawCalls();
+    const long long before = display().getBatches();
     for (int pass = 0; pass < 4; ++pass)
         for (int row = 0; row < 24; ++row)
             for (int column = 0; column < 80; ++column)
                 display().drawCharacter(Vector(static_cast<float>(column), static_cast<float>(row)), 'M', Color::Green);
-    EXPECT_EQ(display().getDrawCalls(), before) << "drawing waits for the frame to be shown";
+    EXPECT_EQ(display().getBatches(), before) << "drawing waits for the frame to be shown";
     display().swapBuffers();
-    EXPECT_EQ(display().getDrawCalls() - before, 1);
+    EXPECT_EQ(display().getBatches() - before, 1);
 }
 
 TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCulling)
 {
-    // Smoothed glyph edges may differ by a few levels: with software GL (llvmpipe) the same glyph
-    // quad samples the font a hair apart depending on where its corners' arbitrary fractions are
-    // rounded (the batch adds the cell's place on the processor, the driver moves each text
-    // there) and on what else the same draw call holds. Coverage never differs: every differing
-    // pixel is partly lit, and culling moves at most a few such pixels by one level.
+    // Culling changes no pixel, and where every corner is exact the batch draws what the window
+    // library's own text and shapes draw. At arbitrary fractions a glyph's corner is rounded twice
+    // differently (the batch adds the cell's place on the processor, the graphics driver moves
+    // each text there), so a smoothed glyph edge may differ by a few levels; coverage never does.
     constexpr int MAX_EDGE_PIXELS = 300;
     constexpr int MAX_EDGE_LEVELS = 8;
-    constexpr int MAX_CULLING_PIXELS = 32;
     CellByCellPainter reference;
     const bool culling = display().getCulling();
     const long long culledBefore = display().getCulledQuads();
     for (unsigned seed = 1; seed <= 24; ++seed)
     {
         // The last scene is large enough that the batch goes out early
-        const Scene scene = randomScene(seed, seed == 24 ? 36 : 0);
-        SCOPED_TRACE(testing::Message() << "scene " << seed << ", view corner " << scene.viewCorner.getX() << ","
+        const Scene scene = randomScene(seed, seed == 24 ? 36 : 0, seed % 2 == 0);
+        SCOPED_TRACE(testing::Message() << "scene " << seed << (scene.quarterCells ? " (quarter cells)" : "")
+                                        << ", view corner " << scene.viewCorner.getX() << ","
                                         << scene.viewCorner.getY());
         setViewCorner(scene.viewCorner);
         clearWindow();
@@ -392,40 +401,35 @@ TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCul
         {
             display().setCulling(cull);
             clearWindow();
-            const long long drawCalls = display().getDrawCalls();
+            const long long batches = display().getBatches();
             paintRandomScene(display(), scene);
             batched[cull ? 1 : 0] = captureWindow();
-            EXPECT_EQ(display().getDrawCalls() - drawCalls, scene.layers > 0 ? 2 : 1);
+            EXPECT_EQ(display().getBatches() - batches, scene.layers > 0 ? 2 : 1);
         }
-        const auto partlyLit = [](sf::Color c)
-        { return (c.r > 0 && c.r < 255) || (c.g > 0 && c.g < 255) || (c.b > 0 && c.b < 255); };
-        const auto solidDifferences = [&](const sf::Image& first, const sf::Image& second)
-        {
-            int solid = 0;
-            for (unsigned y = 0; y < first.getSize().y; ++y)
-                for (unsigned x = 0; x < first.getSize().x; ++x)
-                {
-                    const sf::Color a = pixelAt(first, x, y);
-                    const sf::Color b = pixelAt(second, x, y);
-                    if (a != b && !partlyLit(a) && !partlyLit(b))
-                        ++solid;
-                }
-            return solid;
-        };
         int count = 0;
         int level = 0;
         std::string where = differences(batched[0], batched[1], &count, &level);
-        EXPECT_LE(count, MAX_CULLING_PIXELS) << "culling changed pixels:" << where;
-        EXPECT_LE(level, 1) << where;
-        EXPECT_EQ(solidDifferences(batched[0], batched[1]), 0) << "culling changed coverage:" << where;
+        EXPECT_EQ(count, 0) << "culling changed pixels:" << where;
 
-        for (int cull = 0; cull < 2; ++cull)
+        const auto partlyLit = [](sf::Color c)
+        { return (c.r > 0 && c.r < 255) || (c.g > 0 && c.g < 255) || (c.b > 0 && c.b < 255); };
+        int solid = 0;
+        for (unsigned y = 0; y < expected.getSize().y; ++y)
+            for (unsigned x = 0; x < expected.getSize().x; ++x)
+            {
+                const sf::Color a = pixelAt(expected, x, y);
+                const sf::Color b = pixelAt(batched[1], x, y);
+                if (a != b && !partlyLit(a) && !partlyLit(b))
+                    ++solid;
+            }
+        where = differences(expected, batched[1], &count, &level);
+        if (scene.quarterCells)
         {
-            where = differences(expected, batched[cull], &count, &level);
-            EXPECT_LE(count, MAX_EDGE_PIXELS) << where;
-            EXPECT_LE(level, MAX_EDGE_LEVELS) << where;
-            EXPECT_EQ(solidDifferences(expected, batched[cull]), 0) << "not a smoothed glyph edge:" << where;
+            EXPECT_EQ(count, 0) << where;
         }
+        EXPECT_LE(count, MAX_EDGE_PIXELS) << where;
+        EXPECT_LE(level, MAX_EDGE_LEVELS) << where;
+        EXPECT_EQ(solid, 0) << "not a smoothed glyph edge:" << where;
     }
     display().setCulling(culling);
     EXPECT_GT(display().getCulledQuads() - culledBefore, 0) << "the scenes hide quads under later cells";
@@ -445,7 +449,7 @@ TEST_F(DisplayManagerWindow, CharactersOffTheWindowQueueNothing)
         {Vector(10, 5), Vector(7, 10)}, {Vector(10, 5), Vector(50, 30)},
     };
     const long before = residentBytes();
-    const long long drawCalls = display().getDrawCalls();
+    const long long batches = display().getBatches();
     for (const auto& c : cases)
     {
         setViewCorner(c.viewCorner);
@@ -454,9 +458,9 @@ TEST_F(DisplayManagerWindow, CharactersOffTheWindowQueueNothing)
     }
     const long grown = residentBytes() - before;
     EXPECT_LT(grown, 16L << 20) << "a million characters off the window held " << (grown >> 20) << " MiB";
-    EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing went out early";
+    EXPECT_EQ(display().getBatches(), batches) << "nothing went out early";
     EXPECT_EQ(litPixels(captureWindow(), PixelArea(0, 0, 1024, 768)), 0);
-    EXPECT_EQ(display().getDrawCalls(), drawCalls) << "nothing was queued";
+    EXPECT_EQ(display().getBatches(), batches) << "nothing was queued";
 }
 
 TEST_F(DisplayManagerWindow, OutlineOfAnEmptyBoxDrawsWhatTheShapeDraws)

@@ -76,7 +76,7 @@ template <typename Painter> void frameOfTitle(benchmark::State& state, Painter& 
     display.swapBuffers();
 
     // The frame's thread CPU in three phases: the painter's calls, handing what they left
-    // pending to the window (the batch's one draw call), and showing the frame
+    // pending to the window (the batch's draw calls), and showing the frame
     double wallTotal = 0;
     double drawCallTotal = 0;
     PhaseTimes phases({"paint_ms", "submit_ms", "show_ms"});

@@ -18,7 +18,7 @@ constexpr float GLYPH_PADDING = 1.0f;
 
 // Pending quads beyond which drawing goes out early (order is kept), so a caller that never
 // shows a frame does not collect drawing without end; about 65,000 characters, over eight
-// full screens drawn four times, still go out in one draw call
+// full screens drawn four times, still go out in one batch
 constexpr std::size_t MAX_PENDING_QUADS = 2 * 65536;
 
 // Vertices one draw call holds at most: 170 whole quads. Software OpenGL (Mesa's llvmpipe, what a
@@ -29,7 +29,7 @@ constexpr std::size_t MAX_PENDING_QUADS = 2 * 65536;
 constexpr std::size_t MAX_CALL_VERTICES = 1020;
 
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
-// shapes sample it, so cells, glyphs and outlines share one texture and one draw call
+// shapes sample it, so cells, glyphs and outlines share one texture and go out together
 const OcclusionGrid::Rect WHITE_TEXEL{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Colours outside the table are drawn white

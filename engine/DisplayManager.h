@@ -15,7 +15,9 @@
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
 /// Drawing is collected in call order and sent to the window in one batch when the frame is
-/// shown or the window is read; the pixels are those of drawing each cell on its own.
+/// shown or the window is read; the pixels are those of drawing each cell on its own (at
+/// arbitrary fractions of a cell, a smoothed glyph edge may differ by a level or so, as the
+/// corners round differently).
 class DisplayManager : public Manager
 {
 public:

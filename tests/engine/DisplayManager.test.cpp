@@ -373,6 +373,30 @@ TEST_F(DisplayManagerWindow, AFullScreenFourTimesOverGoesOutInOneBatch)
     EXPECT_EQ(display().getBatches() - before, 1);
 }
 
+TEST_F(DisplayManagerWindow, ABatchGoesOutInCallsOfWholeQuadsWithAnEdgeQuadAlone)
+{
+    // 400 quads, one character whose glyph reaches past the window's left edge, then 20 quads:
+    // calls of 170, 170 and 61 quads (the edge character's background is cut to the window and
+    // stays in line), the glyph alone, then the last 20
+    const bool culling = display().getCulling();
+    display().setCulling(false);
+    const long long calls = display().getDrawCalls();
+    const long long batches = display().getBatches();
+    const auto row = [](int count, float y)
+    {
+        for (int i = 0; i < count; ++i)
+            display().drawCharacter(Vector(static_cast<float>(i % 80), y + static_cast<float>(i / 80)), 'M',
+                                    Color::Green);
+    };
+    row(200, 2);
+    display().drawCharacter(Vector(-0.5f, 12), 'M', Color::Green);
+    row(10, 10);
+    display().swapBuffers();
+    EXPECT_EQ(display().getDrawCalls() - calls, 5);
+    EXPECT_EQ(display().getBatches() - batches, 1);
+    display().setCulling(culling);
+}
+
 TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCulling)
 {
     // Culling changes no pixel, and where every corner is exact the batch draws what the window

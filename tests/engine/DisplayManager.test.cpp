@@ -377,7 +377,8 @@ TEST_F(DisplayManagerWindow, ABatchGoesOutInCallsOfWholeQuadsWithAnEdgeQuadAlone
 {
     // 400 quads, one character whose glyph reaches past the window's left edge, then 20 quads:
     // calls of 170, 170 and 61 quads (the edge character's background is cut to the window and
-    // stays in line), the glyph alone, then the last 20
+    // stays in line), the glyph alone, then the last 20. The other characters keep off the first
+    // and last columns, where a font's glyph may overhang the window by a pixel.
     const bool culling = display().getCulling();
     display().setCulling(false);
     const long long calls = display().getDrawCalls();
@@ -385,7 +386,7 @@ TEST_F(DisplayManagerWindow, ABatchGoesOutInCallsOfWholeQuadsWithAnEdgeQuadAlone
     const auto row = [](int count, float y)
     {
         for (int i = 0; i < count; ++i)
-            display().drawCharacter(Vector(static_cast<float>(i % 80), y + static_cast<float>(i / 80)), 'M',
+            display().drawCharacter(Vector(static_cast<float>(1 + i % 78), y + static_cast<float>(i / 78)), 'M',
                                     Color::Green);
     };
     row(200, 2);

@@ -50,6 +50,25 @@ void operator delete(void* block, std::size_t /*size*/) noexcept
     operator delete(block);
 }
 
+// The no-throw forms too, so that every block the delete above frees came from the new above
+// (newer test libraries allocate with them; the sanitizer's own would not pair with free)
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    try
+    {
+        return operator new(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept
+{
+    operator delete(block);
+}
+
 namespace
 {
 /// One run of objects of the same kind in world order, e.g. 150 "Tile".

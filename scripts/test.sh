@@ -60,8 +60,12 @@ if ! build-fuzz/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=
 fi
 echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), no crash"
 
-# The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=ON \
+# The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+# Warnings are shown but not fatal here: the compiler's checks see the sanitizers' instrumentation
+# and report paths no program takes (GCC 16 warns of array bounds on a devirtualisation it only
+# guesses at), and GCC's own manual advises against -Werror with sanitizers. The plain build
+# above compiles the same sources with warnings as errors.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=OFF \
     -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

@@ -21,9 +21,9 @@ set(VP_RELEASE_DATE "2026-12-14" CACHE STRING "The release date of this version,
 # The same name inside this build as for an installed engine, so that code on the engine links it alike
 add_library(Vesperine::engine ALIAS vp_engine)
 set_target_properties(vp_engine PROPERTIES EXPORT_NAME engine)
-# The headers are found in the source tree here, and in their own folder once installed
+# The headers are found in their module folders here, and together in one folder once installed
 set_property(TARGET vp_engine PROPERTY INTERFACE_INCLUDE_DIRECTORIES
-    "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/engine>" "$<INSTALL_INTERFACE:${VP_INSTALL_INCLUDEDIR}>")
+    "$<BUILD_INTERFACE:${VP_ENGINE_DIRS}>" "$<INSTALL_INTERFACE:${VP_INSTALL_INCLUDEDIR}>")
 
 # Install rules only for this project's own build: a project that builds it as a subdirectory
 # installs its own things

@@ -1,0 +1,20 @@
+# Headers are included by bare name from many folders on the include path, so a name used twice
+# would make which file an include finds depend on the order of those folders. Stop the
+# configuration when any header name appears in two of the folders given (searched recursively).
+function(vp_check_unique_header_names)
+    set(seen_names "")
+    set(seen_paths "")
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        foreach(header ${headers})
+            get_filename_component(name ${header} NAME)
+            list(FIND seen_names ${name} index)
+            if(NOT index EQUAL -1)
+                list(GET seen_paths ${index} first)
+                message(FATAL_ERROR "Two headers are named ${name}: ${first} and ${header}")
+            endif()
+            list(APPEND seen_names ${name})
+            list(APPEND seen_paths ${header})
+        endforeach()
+    endforeach()
+endfunction()

@@ -60,6 +60,7 @@ test_packages=(
     "libxtst-dev|the X test extension: the tests press keys and move the mouse as a person would"
     "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"
     "libclang-rt-dev|clang's sanitizer and fuzzer runtime, for the fuzz build"
+    "ccache|a compile cache outside the clone: a second test run recompiles only what changed"
     "valgrind|memcheck runs of the whole game (README); the soak test reads its header to know when it runs under it"
 )
 # Pinned: installed where the release has it; the format check says it was skipped elsewhere

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: build with warnings as errors, run every test (under a virtual X
 # server when there is no display), and check that the project builds inside another one; then
-# fuzz the sprite reader and run every test again under the sanitizers.
+# fuzz the sprite reader and run every test again under the sanitizers, and check the installed
+# game and the example. Ends with how long each phase took.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,55 +20,102 @@ if [ -z "${VP_NULL_SOUND:-}" ]; then
     VP_NULL_SOUND=1 exec scripts/null-sound.sh "$0" "$@"
 fi
 
+# Each phase says how long it took, and the run ends with a table of them
+phase_names=()
+phase_seconds=()
+phase_start=$SECONDS
+phase() {
+    local now=$SECONDS
+    if [ ${#phase_names[@]} -gt 0 ]; then
+        phase_seconds+=($((now - phase_start)))
+    fi
+    phase_start=$now
+    [ $# -gt 0 ] || return 0
+    phase_names+=("$1")
+    echo "== $1"
+}
+phase_table() {
+    phase
+    local i
+    echo "== phases (seconds)"
+    for i in "${!phase_names[@]}"; do
+        printf '%6d  %s\n' "${phase_seconds[$i]}" "${phase_names[$i]}"
+    done
+    printf '%6d  total\n' "$SECONDS"
+}
+
+# Compiles go through a cache kept outside the clone (ccache's own folder in the home), so a
+# second run, or a fresh clone of a tree built before, recompiles only what changed. Paths are
+# taken relative to the clone and the build folder is left out of the key, so that the cache
+# serves clones in other folders too; precompiled headers need the two sloppinesses.
+cache=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+# Line tables are all a failing test's stack trace needs; full debug information only slows the build
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+
 # The sources keep the project's format (.clang-format), checked by one clang-format version
+phase "format check"
 scripts/format.sh
 
 # Everything, tests, benchmarks and tools included, builds with warnings as errors
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON \
+phase "build (warnings as errors)"
+cmake -S . -B build-test "${optimised[@]}" "${cache[@]}" -DVP_WARNINGS_AS_ERRORS=ON \
     -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=ON -DVP_BUILD_TOOLS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # Every engine and game header compiles on its own
+phase "header sets"
 cmake --build build-test -j "$jobs" --target all_verify_interface_header_sets
 
-# A consumer project that pulls the engine and the game in with add_subdirectory
-cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" >/dev/null
+# A consumer project that pulls the engine and the game in with add_subdirectory, and builds the
+# example game against them too (run with the installed one at the end)
+phase "consumer project"
+cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" "${cache[@]}" >/dev/null
 cmake --build build-test/consumer -j "$jobs"
 build-test/consumer/consumer
 
 # Audio runs on OpenAL's null output where there is no sound card
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+phase "tests"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 # The engine and game tests hold no order between them: each binary, run whole as one process in
 # a shuffled order, passes too (the window and audio ones run alone, as above)
+phase "shuffled whole runs"
 for binary in vp_engine_tests vp_game_tests; do
     build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
 done
 
+# One clang build serves the sanitizers and the fuzzer: everything with AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer, the fuzz targets with libFuzzer's coverage as well.
+# Warnings are shown but not fatal here: the compiler's checks see the sanitizers'
+# instrumentation and report paths no program takes, and GCC's own manual advises against
+# -Werror with sanitizers. The plain build above compiles the same sources with warnings as errors.
+phase "sanitized and fuzz build (clang)"
+CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SANITIZE=ON -DVP_FUZZ=ON \
+    -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs"
+
 # Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
 # copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_FUZZ=ON \
-    -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite
+phase "fuzzing"
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
 cp sprites/*.txt tests/fuzz/corpus/* "$corpus"/
-mkdir -p build-fuzz/crashes
-if ! build-fuzz/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/crashes/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
-    tail -n 60 build-fuzz/fuzz.log
-    echo "fuzz: the sprite reader crashed; copy the input from build-fuzz/crashes/ into tests/fuzz/regressions/"
+mkdir -p build-sanitize/crashes
+if ! build-sanitize/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=1 \
+    -artifact_prefix=build-sanitize/crashes/ "$corpus" >build-sanitize/fuzz.log 2>&1; then
+    tail -n 60 build-sanitize/fuzz.log
+    echo "fuzz: the sprite reader crashed; copy the input from build-sanitize/crashes/ into tests/fuzz/regressions/"
     exit 1
 fi
-echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), no crash"
+echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-sanitize/fuzz.log), no crash"
 
-# The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
-# Warnings are shown but not fatal here: the compiler's checks see the sanitizers' instrumentation
-# and report paths no program takes (GCC 16 warns of array bounds on a devirtualisation it only
-# guesses at), and GCC's own manual advises against -Werror with sanitizers. The plain build
-# above compiles the same sources with warnings as errors.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=OFF \
-    -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs"
+# The same tests again under the sanitizers
+phase "sanitized tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -80,12 +128,14 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
 #   first in the load order, which is harmless here.)
 # - The driver's shader compiler (LLVM) frees with free() some buffers it allocated with operator
 #   new. This sanitizer can only let that pass by turning the check off for the process.
+phase "sanitized window and audio tests"
 gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
 ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
     LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L display
 
 # The installed game: its desktop entry and AppStream metadata pass their validators, and,
 # installed into a folder, its launcher starts it from a home folder of its own
+phase "validators and installed launcher"
 desktop-file-validate build-test/data/*.desktop
 appstreamcli validate --no-net build-test/data/*.metainfo.xml
 install_root="$(mktemp -d)"
@@ -94,5 +144,9 @@ cmake --install build-test --component game --prefix "$install_root/usr" >/dev/n
 mkdir -p "$install_root/home"
 HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
 
-# The example game on the engine, built against this tree and against the installed engine
-scripts/check-example.sh build-test
+# The example game on the engine, built against this tree (by the consumer project above) and
+# against the installed engine
+phase "example"
+scripts/check-example.sh build-test build-test/consumer
+
+phase_table

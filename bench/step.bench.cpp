@@ -1,12 +1,10 @@
 #include "Boss.h"
-#include "DisplayManager.h"
 #include "GameDriver.h"
 #include "GameSetup.h"
 #include "GameStart.h"
 #include "InputManager.h"
 #include "Player.h"
 #include "ResourceManager.h"
-#include "WorldManager.h"
 #include "benchSupport.h"
 #include "objectTypes.h"
 #include "utility.h"
@@ -88,8 +86,9 @@ bool buildScene(GameDriver& driver, Scene scene, int spells)
     return firstOfType(PLAYER_TYPE) != nullptr && (scene != Scene::BossFight || firstOfType(BOSS_TYPE) != nullptr);
 }
 
-// Arguments: the scene, and for the boss fight the spells cast before timing. Each iteration is one
-// step of the loop: step event and scripted input, the window's input, update, drawing, showing.
+// Arguments: the scene, and for the boss fight the spells cast before timing. Each iteration is
+// the engine's own step of the loop, `GameManager::step()`, with the scripted player as its input
+// source: the step event, input, update, drawing and showing the frame.
 void wholeStep(benchmark::State& state)
 {
     if (!openWindow() || !enterProjectFolder())
@@ -109,35 +108,20 @@ void wholeStep(benchmark::State& state)
         state.SkipWithError("the scripted game did not reach the scene");
         return;
     }
-    WorldManager& world = WorldManager::getInstance();
-    DisplayManager& display = DisplayManager::getInstance();
 
     double wallTotal = 0;
     double drawCallTotal = 0;
     double objectTotal = 0;
     double shotTotal = 0;
-    // The step's thread CPU by phase: the game's step (step event, scripted input, update), the
-    // window's input, the world's drawing into the batch, and showing the frame (the batch's draw
-    // call included)
-    PhaseTimes phases({"game_ms", "input_ms", "draw_ms", "show_ms"});
     for (auto _ : state)
     {
         const IterationTimer timer;
-        phases.start();
-        driver.step();
-        phases.lap(0);
-        InputManager::getInstance().processInput();
-        phases.lap(1);
-        world.draw();
-        phases.lap(2);
-        display.swapBuffers();
-        phases.lap(3);
+        driver.drawnStep();
         timer.finish(state, &wallTotal, &drawCallTotal);
         objectTotal += countOfType("all");
         shotTotal += countOfType(ENEMY_BULLET_TYPE);
     }
     reportFrameCounters(state, wallTotal, drawCallTotal);
-    phases.report(state);
     state.counters["objects"] = benchmark::Counter(objectTotal, benchmark::Counter::kAvgIterations);
     state.counters["boss_shots"] = benchmark::Counter(shotTotal, benchmark::Counter::kAvgIterations);
     if (scene == Scene::BossFight)

@@ -32,13 +32,8 @@ protected:
         return gnat;
     }
 
-    /// A whole step: the step event, then the world's update.
-    static void step()
-    {
-        const EventStep tick(0);
-        WorldManager::getInstance().onEvent(&tick);
-        WorldManager::getInstance().update();
-    }
+    /// A whole step of the engine's loop, without the window and with no input.
+    static void step() { GameDriver().step(); }
 };
 
 TEST_F(GnatTest, IsAWorthlessEnemyWithoutHealth)

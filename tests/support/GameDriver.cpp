@@ -9,6 +9,7 @@
 #include "utility.h"
 
 #include <algorithm>
+#include <functional>
 
 void GameDriver::press(Key key)
 {
@@ -52,10 +53,20 @@ InputRecord GameDriver::gather()
 
 void GameDriver::step()
 {
+    asSourceFor([] { GameManager::getInstance().stepWorld(); });
+}
+
+void GameDriver::drawnStep()
+{
+    asSourceFor([] { GameManager::getInstance().step(); });
+}
+
+void GameDriver::asSourceFor(const std::function<void()>& loopStep)
+{
     // This script is the input only for its own step, so no other step reads it
     InputManager& input = InputManager::getInstance();
     input.setSource(this);
-    GameManager::getInstance().stepWorld();
+    loopStep();
     input.setSource(nullptr);
     ++stepCount;
 }

@@ -3,6 +3,7 @@
 #include "InputSource.h"
 #include "Vector.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
 
     /// One step of the game loop without the window, with this script's input.
     void step();
+    /// One whole step of the loop as the window runs it (the windowless step, then drawing and
+    /// showing the frame), with this script's input. Needs an open window.
+    void drawnStep();
     /// `count` steps.
     void steps(int count);
     /// The number of steps this player has run.
@@ -48,6 +52,9 @@ public:
     InputRecord gather() override;
 
 private:
+    // Runs one step of the loop with this script as the input manager's source
+    void asSourceFor(const std::function<void()>& loopStep);
+
     InputRecord script;
     int stepCount = 0;
 };

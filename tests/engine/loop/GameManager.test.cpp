@@ -1,6 +1,8 @@
 #include "GameManager.h"
 
 #include "EventStep.h"
+#include "InputManager.h"
+#include "InputSource.h"
 #include "LogManager.h"
 #include "Recorder.h"
 #include "TempFolder.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -28,6 +32,32 @@ class Mover : public Recorder
 {
 public:
     Mover() { setVelocity(Vector(1, 0)); }
+};
+
+// What happened within one step, in order
+using Journal = std::vector<std::string>;
+
+// A scripted player that presses A in the one step it is asked for
+class PressA : public InputSource
+{
+public:
+    InputRecord gather() override
+    {
+        InputRecord input;
+        input.queueKey(Key::A, KeyboardAction::Pressed);
+        return input;
+    }
+};
+
+// An object whose deletion goes into the journal
+class Doomed : public Object
+{
+public:
+    explicit Doomed(Journal* into) : journal(into) {}
+    ~Doomed() override { journal->push_back("deletion"); }
+
+private:
+    Journal* journal;
 };
 } // namespace
 
@@ -82,4 +112,31 @@ TEST_F(GameManagerTest, GameOverFromAStepHandlerFinishesThatStep)
 
     vp::LogManager::getInstance().shutDown();
     EXPECT_EQ(TempFolder::read("vesperine.log"), "in run\nIn loop\nIn loop\nIn loop\n");
+}
+
+TEST_F(GameManagerTest, AStepSendsTheStepEventThenInputThenDeletesThenMoves)
+{
+    Journal journal;
+    // The watcher notes the step event, the scripted key press, and the collision that the mover's
+    // move into it causes
+    auto* watcher = new Recorder("Watcher", Vector(1, 0));
+    watcher->onEvent = [&](const Event* event)
+    {
+        const std::string type = event->getType();
+        if (type == "vp::step")
+            journal.push_back("step event");
+        else if (type == "vp::keyboard")
+            journal.push_back("input");
+        else if (type == "vp::collision")
+            journal.push_back("move");
+    };
+    new Mover;
+    WorldManager::getInstance().markForDelete(new Doomed(&journal));
+
+    PressA player;
+    InputManager::getInstance().setSource(&player);
+    GameManager::getInstance().stepWorld();
+    InputManager::getInstance().setSource(nullptr);
+
+    EXPECT_EQ(journal, (Journal{"step event", "input", "deletion", "move"}));
 }

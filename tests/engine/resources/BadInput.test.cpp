@@ -3,6 +3,7 @@
 // deletion queue.
 #include "AudioFiles.h"
 #include "EventStep.h"
+#include "GameManager.h"
 #include "Music.h"
 #include "ObjectList.h"
 #include "ObjectListIterator.h"
@@ -242,20 +243,21 @@ void fillWorld(int count)
 
 TEST_F(FullWorld, TheObjectPastFiveThousandIsNeverMovedDrawnOrSentEventsAndStepsStillRun)
 {
-    fillWorld(ObjectList::MAX_OBJECTS);
+    fillWorld(ObjectList::MAX_OBJECTS - 1);
+    auto* last = new Recorder("Last");
     // Inside the view and moving: registered, it would be sent the step, moved and drawn
     auto* extra = new Recorder("Extra", Vector(10, 10));
     extra->setVelocity(Vector(1, 0));
     EXPECT_EQ(world().objectsOfType("all").getCount(), ObjectList::MAX_OBJECTS);
     EXPECT_EQ(world().objectsOfType("Extra").getCount(), 0);
 
+    // Three steps of the engine's own loop, drawn as the window draws them
+    GameManager& game = GameManager::getInstance();
+    const int firstStep = game.getStepCount();
     for (int step = 0; step < 3; ++step)
-    {
-        const EventStep tick(step);
-        EXPECT_EQ(world().onEvent(&tick), ObjectList::MAX_OBJECTS);
-        world().update();
-        world().draw();
-    }
+        game.step();
+    ASSERT_EQ(last->events.size(), 3U);
+    EXPECT_EQ(last->events.back().stepCount, firstStep + 2);
     EXPECT_TRUE(extra->events.empty());
     EXPECT_EQ(extra->draws, 0);
     EXPECT_EQ(extra->getPosition(), Vector(10, 10));

@@ -6,6 +6,7 @@
 #include "ObjectList.h"
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
+#include "displayDefaults.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -104,7 +105,7 @@ void startFreshGame()
     WorldManager& world = WorldManager::getInstance();
     world.startUp();
     world.setViewFollowing(nullptr);
-    const Box screen(Vector(), 80, 24);
+    const Box screen(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS);
     world.setBoundary(screen);
     world.setView(screen);
     std::srand(1);

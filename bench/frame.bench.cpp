@@ -10,6 +10,7 @@
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "benchSupport.h"
+#include "displayDefaults.h"
 #include "objectTypes.h"
 
 #include <SFML/OpenGL.hpp>
@@ -65,7 +66,7 @@ template <typename Painter> void frameOfTitle(benchmark::State& state, Painter& 
         state.SkipWithError("no window or no title picture: run from a desktop or under Xvfb");
         return;
     }
-    WorldManager::getInstance().setView(Box(Vector(), 80, 24));
+    WorldManager::getInstance().setView(Box(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS));
     const Frame frame = sprite->getFrame(0);
     const Color color = sprite->getColor();
     const int passes = static_cast<int>(state.range(0));

@@ -2,14 +2,15 @@
 
 #include "Object.h"
 #include "WorldManager.h"
+#include "displayDefaults.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr double PI = 3.141592653589793;
-constexpr float DEFAULT_SCREEN_COLUMNS = 80.0f;
-constexpr float DEFAULT_SCREEN_ROWS = 24.0f;
+constexpr auto DEFAULT_SCREEN_COLUMNS = static_cast<float>(WINDOW_HORIZONTAL_CHARS);
+constexpr auto DEFAULT_SCREEN_ROWS = static_cast<float>(WINDOW_VERTICAL_CHARS);
 } // namespace
 
 bool boxesIntersect(Box a, Box b)

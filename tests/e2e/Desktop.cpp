@@ -201,18 +201,18 @@ void Desktop::holdKey(const std::string& keyName, std::chrono::milliseconds dura
     const unsigned keycode = symbol == NoSymbol ? 0U : XKeysymToKeycode(display, symbol);
     if (keycode == 0)
         return;
-    sendKey(keycode, true);
+    fakeKeyEvent(keycode, true);
     std::this_thread::sleep_for(duration);
-    sendKey(keycode, false);
+    fakeKeyEvent(keycode, false);
 }
 
 void Desktop::releaseAll()
 {
     while (!held.empty())
-        sendKey(held.back(), false);
+        fakeKeyEvent(held.back(), false);
 }
 
-void Desktop::sendKey(unsigned keycode, bool down)
+void Desktop::fakeKeyEvent(unsigned keycode, bool down)
 {
     XTestFakeKeyEvent(display, keycode, down ? True : False, CurrentTime);
     XSync(display, False);

@@ -51,7 +51,7 @@ public:
     void releaseAll();
 
 private:
-    void sendKey(unsigned keycode, bool down);
+    void fakeKeyEvent(unsigned keycode, bool down);
 
     _XDisplay* display = nullptr;
     std::vector<unsigned> held;

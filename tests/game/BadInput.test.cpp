@@ -7,8 +7,8 @@
 #include "LogManager.h"
 #include "PlayedLevel.h"
 #include "ResourceManager.h"
+#include "SpriteFiles.h"
 #include "TempFolder.h"
-#include "TestInputs.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -74,7 +74,7 @@ protected:
     {
         for (int n = 1; n <= limit; ++n)
         {
-            stepEvent();
+            broadcastStepEvent();
             if (countOfType("EnemyBullet") > 0)
                 return n;
         }
@@ -189,7 +189,7 @@ TEST_F(BossTest, ShotsAreEnemyBulletsOfDamageOneWithoutLifetimeStartingAtTheBoss
     }
     // No lifetime: step events until the next volley leave them all in place
     for (int i = 0; i < 18; ++i)
-        stepEvent();
+        broadcastStepEvent();
     WorldManager::getInstance().update();
     EXPECT_EQ(countOfType("EnemyBullet"), 3);
 }
@@ -280,7 +280,7 @@ TEST_F(BossTest, APhaseChangeWaitsForTheNextAttack)
     nextVolleyAfter(19);
     expectVolley(nextVolleyAfter(25), ring());
     // Health falls from 60 to 45 while the boss waits after the ring: the wait is unchanged
-    stepEvent();
+    broadcastStepEvent();
     boss->changeHealth(-15);
     expectVolley(nextVolleyAfter(40), doubleFan());
 }

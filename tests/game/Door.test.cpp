@@ -49,7 +49,7 @@ TEST_F(DoorTest, SpawnsAGnatWithThe101stStepEventAndEvery101After)
     std::vector<int> spawnedAt;
     for (int n = 1; n <= 303; ++n)
     {
-        stepEvent();
+        broadcastStepEvent();
         if (countOfType("Enemy") > static_cast<int>(spawnedAt.size()))
             spawnedAt.push_back(n);
     }
@@ -83,7 +83,7 @@ TEST_F(DoorTest, AnOpenDoorSpawnsNoMoreGnats)
     buttonPressed();
     WorldManager::getInstance().update();
     for (int n = 0; n < 202; ++n)
-        stepEvent();
+        broadcastStepEvent();
     EXPECT_EQ(countOfType("Enemy"), 0);
 }
 

@@ -12,8 +12,8 @@
 #include "ResourceManager.h"
 #include "Screen.h"
 #include "Sound.h"
+#include "SpriteFiles.h"
 #include "TempFolder.h"
-#include "TestInputs.h"
 #include "WorldManager.h"
 #include "utility.h"
 

@@ -80,9 +80,9 @@ TEST_F(GameStartTest, QIAndBActOnEveryKeyboardActionAndOtherKeysDoNothing)
             freshWorld();
             const auto* start = new GameStart;
             const Vector where = start->getPosition();
-            sendKey(Key::I, KeyboardAction::Pressed);
+            broadcastKey(Key::I, KeyboardAction::Pressed);
 
-            sendKey(c.key, action);
+            broadcastKey(c.key, action);
 
             EXPECT_EQ(spriteLabel(start), c.sprite);
             EXPECT_EQ(GameManager::getInstance().getGameOver(), c.over);
@@ -146,11 +146,11 @@ TEST_F(GameStartTest, WithoutItsPicturesTheStartScreenStillAnswersItsKeys)
     const auto* start = new GameStart;
     EXPECT_EQ(start->getAnimation().getSprite(), nullptr);
 
-    sendKey(Key::I, KeyboardAction::Pressed);
+    broadcastKey(Key::I, KeyboardAction::Pressed);
     EXPECT_EQ(spriteLabel(start), "Instructions");
-    sendKey(Key::B, KeyboardAction::Pressed);
+    broadcastKey(Key::B, KeyboardAction::Pressed);
     EXPECT_EQ(spriteLabel(start), "Instructions") << "an absent picture leaves the one shown";
-    sendKey(Key::Q, KeyboardAction::Released);
+    broadcastKey(Key::Q, KeyboardAction::Released);
     EXPECT_TRUE(GameManager::getInstance().getGameOver());
 }
 

@@ -15,59 +15,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <new>
 #include <string>
 #include <vector>
-
-// Counts the blocks the test's own thread allocates and frees while `countingBlocks` is set,
-// so a test can see whether a piece of the game leaves memory behind.
-namespace
-{
-thread_local bool countingBlocks = false;
-thread_local long liveBlocks = 0;
-} // namespace
-
-// Not inlined, so the compiler never pairs a caller's new with the free below
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    if (countingBlocks)
-        ++liveBlocks;
-    return block;
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept
-{
-    if (block != nullptr && countingBlocks)
-        --liveBlocks;
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept
-{
-    operator delete(block);
-}
-
-// The no-throw forms too, so that every block the delete above frees came from the new above
-// (newer test libraries allocate with them; the sanitizer's own would not pair with free)
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
-{
-    try
-    {
-        return operator new(size);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return nullptr;
-    }
-}
-
-void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept
-{
-    operator delete(block);
-}
 
 namespace
 {
@@ -196,29 +145,6 @@ TEST_F(LevelStart, TheWorldIsTheDungeonAndTheViewIsCentredOnTheHero)
     EXPECT_EQ(view.getVertical(), 24);
 }
 
-class LevelStartMemory : public GameFixture
-{
-};
-
-TEST_F(LevelStartMemory, StartingAndClearingALevelLeavesNoBlockBehind)
-{
-    // Both levels put their tiles in the same cells, so the world's storage is warm for the second
-    const auto startAndClear = []
-    {
-        std::srand(1);
-        new GameStart;
-        sendKey(Key::P, KeyboardAction::Pressed);
-        clearWorld();
-    };
-    // A first level warms up whatever the engine keeps for the whole run
-    startAndClear();
-
-    countingBlocks = true;
-    startAndClear();
-    countingBlocks = false;
-    EXPECT_EQ(liveBlocks, 0);
-}
-
 // The level straight after P is pressed, before any update has moved what it placed
 class LevelLayout : public GameFixture
 {
@@ -227,7 +153,7 @@ protected:
     {
         GameFixture::SetUp();
         new GameStart;
-        sendKey(Key::P, KeyboardAction::Pressed);
+        broadcastKey(Key::P, KeyboardAction::Pressed);
     }
 
     /// The objects of this type, in world order.

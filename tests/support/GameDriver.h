@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GeometryPrinters.h"
 #include "InputSource.h"
 #include "Vector.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 class Object;
@@ -67,9 +67,3 @@ Object* firstOfType(const std::string& type);
 /// Sends an object of this type into the right side of `target` (a 3-wide object such as the hero)
 /// in the next update; the object vanishes after its first collision. A touch on demand.
 void sendToucher(const Object* target, const std::string& type);
-
-/// Shows a Vector in failure messages as (x, y).
-inline void PrintTo(const Vector& v, std::ostream* out)
-{
-    *out << "(" << v.getX() << ", " << v.getY() << ")";
-}

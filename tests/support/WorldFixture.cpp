@@ -3,6 +3,7 @@
 #include "Object.h"
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
+#include "displayDefaults.h"
 
 void WorldFixture::clearWorld()
 {
@@ -28,7 +29,7 @@ void WorldFixture::SetUp()
     WorldManager& world = WorldManager::getInstance();
     world.startUp();
     world.setViewFollowing(nullptr);
-    const Box screen(Vector(), 80.0f, 24.0f);
+    const Box screen(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS);
     world.setBoundary(screen);
     world.setView(screen);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeometryPrinters.h"
+
 #include <gtest/gtest.h>
 
 /// Gives each test an empty world with the default one-screen boundary and view, and

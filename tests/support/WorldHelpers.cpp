@@ -21,7 +21,7 @@ std::string spriteLabel(const Object* object)
     return sprite != nullptr ? sprite->getLabel() : "";
 }
 
-void sendKey(Key key, KeyboardAction action)
+void broadcastKey(Key key, KeyboardAction action)
 {
     EventKeyboard event;
     event.setKey(key);
@@ -29,7 +29,7 @@ void sendKey(Key key, KeyboardAction action)
     WorldManager::getInstance().onEvent(&event);
 }
 
-void stepEvent()
+void broadcastStepEvent()
 {
     const EventStep step(0);
     WorldManager::getInstance().onEvent(&step);

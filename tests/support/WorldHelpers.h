@@ -13,6 +13,6 @@ std::vector<Object*> entriesOf(const ObjectList& list);
 /// The label of the object's sprite, or "" when it has none.
 std::string spriteLabel(const Object* object);
 /// Hands one keyboard event straight to the world's objects.
-void sendKey(Key key, KeyboardAction action);
+void broadcastKey(Key key, KeyboardAction action);
 /// Hands one step event (step 0) straight to the world's objects; nothing moves.
-void stepEvent();
+void broadcastStepEvent();

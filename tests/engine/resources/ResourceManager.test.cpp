@@ -2,9 +2,9 @@
 
 #include "AudioFiles.h"
 #include "Sprite.h"
+#include "SpriteFiles.h"
 #include "SpriteReader.h"
 #include "TempFolder.h"
-#include "TestInputs.h"
 #include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>

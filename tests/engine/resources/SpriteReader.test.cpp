@@ -1,7 +1,7 @@
 #include "SpriteReader.h"
 
 #include "Sprite.h"
-#include "TestInputs.h"
+#include "SpriteFiles.h"
 
 #include <algorithm>
 #include <climits>

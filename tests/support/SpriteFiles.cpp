@@ -1,4 +1,4 @@
-#include "TestInputs.h"
+#include "SpriteFiles.h"
 
 #include "Sprite.h"
 

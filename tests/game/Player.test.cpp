@@ -449,7 +449,8 @@ TEST_F(PlayerTest, TheStrokeHitsAGnatSittingOnTheHeroAndAnEnemyTouchingItsSides)
         {"an enemy touching the front, facing left", Key::A, Foe::Enemy, Vector(3, 0), true},
         {"an enemy overlapping the front, a row down", Key::D, Foe::Enemy, Vector(2, 1), true},
         {"an enemy touching the back", Key::D, Foe::Enemy, Vector(-3, 0), true},
-        {"an enemy eight cells out", Key::D, Foe::Enemy, Vector(10, 0), true},
+        {"an enemy seven cells clear of the hero's front", Key::D, Foe::Enemy, Vector(10, 0), true},
+        {"an enemy eight cells clear, at the stroke's very end", Key::D, Foe::Enemy, Vector(11, 0), true},
         {"an enemy beyond the reach", Key::D, Foe::Enemy, Vector(12, 0), false},
         {"an enemy two rows below", Key::D, Foe::Enemy, Vector(0, 2), false},
     };

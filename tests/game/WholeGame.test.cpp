@@ -124,7 +124,6 @@ protected:
         case RouteMark::DoorOpen:
             EXPECT_EQ(countOfType("Button"), 0);
             EXPECT_EQ(countOfType("Door"), 0);
-            EXPECT_EQ(countOfType("Boss"), 1);
             break;
         case RouteMark::BossStruck:
             EXPECT_EQ(bossHealth(), 34);
@@ -155,7 +154,7 @@ protected:
                 EXPECT_EQ(heroAt(), move.heroAfter);
             }
             expectTheMark(move.mark);
-            // Without the boss nothing further would make sense
+            // The door opens on exactly one boss, without which nothing further makes sense
             if (move.mark == RouteMark::DoorOpen)
             {
                 ASSERT_EQ(countOfType("Boss"), 1);

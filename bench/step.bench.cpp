@@ -1,4 +1,5 @@
 #include "Boss.h"
+#include "BossRoute.h"
 #include "GameDriver.h"
 #include "GameSetup.h"
 #include "GameStart.h"
@@ -24,54 +25,16 @@ enum class Scene : int
     BossFight,
 };
 
-// The whole-game route up to the boss fight: both buttons pressed, the door open, the boss
-// struck with the sword down to its second phase, and the hero back behind the boss room's west
-// wall, out of the line of fire, while the boss keeps firing at him. `spells` more spells
-// from there take 4 health each (two bring the third phase, with a volley every step).
+// The whole game's winning route up to the boss fight: both buttons pressed, the door open, the
+// boss struck with the sword down to its second phase, and the hero back behind the boss room's
+// west wall, out of the line of fire, while the boss keeps firing at him. `spells` more of the
+// route's spells from there take 4 health each (two bring the third phase, with a volley every
+// step).
 void playToTheBossFight(GameDriver& driver, int spells)
 {
-    driver.walk(Key::W, 27);
-    driver.walk(Key::A, 20);
-    driver.walk(Key::S, 15);
-    driver.steps(10);
-    driver.walk(Key::D, 9);
-    driver.walk(Key::W, 9);
-    driver.walk(Key::A, 4);
-    driver.walk(Key::S, 8);
-    driver.walk(Key::A, 4);
-    driver.walk(Key::W, 15);
-    driver.walk(Key::D, 20);
-    driver.walk(Key::S, 44);
-    driver.walk(Key::A, 66);
-    driver.walk(Key::D, 1);
-    driver.swing(30);
-    driver.walk(Key::A, 5);
-    driver.walk(Key::W, 6);
-    driver.walk(Key::D, 28);
-    driver.walk(Key::W, 4);
-    driver.walk(Key::A, 12);
-    driver.walk(Key::W, 15);
-    driver.walk(Key::A, 8);
-    driver.walk(Key::D, 1);
-    driver.swing(25);
-    driver.walk(Key::W, 13);
-    driver.walk(Key::S, 27);
-    driver.walk(Key::D, 10);
-    driver.walk(Key::A, 1);
-    driver.swing(20);
-    driver.walk(Key::D, 1);
-    driver.walk(Key::W, 34);
-    driver.walk(Key::D, 10);
-    driver.walk(Key::S, 7);
-    driver.swing(90);
-    driver.walk(Key::W, 7);
-    driver.walk(Key::A, 10);
-    driver.walk(Key::S, 10);
-    for (int spell = 0; spell < spells; ++spell)
-    {
-        driver.castAt(Vector(83, 13));
-        driver.steps(15);
-    }
+    std::size_t next = playRouteTo(driver, RouteMark::OutOfTheLineOfFire);
+    for (int spell = 0; spell < spells && next < bossRoute().size(); ++spell, ++next)
+        playMove(driver, bossRoute()[next]);
 }
 
 // A fresh game in the state of the scene, reached without drawing, as the game's tests play it

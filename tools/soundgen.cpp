@@ -417,30 +417,39 @@ Buffer makeDoorOpen()
     return out;
 }
 
-// A switch: a bright tick and a thump on the press, a softer one on the release.
+// A floor switch giving way: a heavy clack, then a rising two-note chime that rings long enough to
+// be heard over a fight; the chime carries the loudness, so the press is never lost in the music.
 Buffer makeButtonPress()
 {
-    Buffer out(samplesFor(0.1));
+    Buffer out(samplesFor(0.5));
     Noise noise(0xB7701u);
     Svf band;
-    Phase tick;
     Phase thump;
-    const double release = 0.048;
+    const double second = 0.12; // the upper note's start
+    const double notes[] = {midiToHz(79), midiToHz(86)};
+    Phase bells[2][2];
     for (std::size_t i = 0; i < out.size(); ++i)
     {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
-        const double sinceRelease = t - release;
-        double excite = std::exp(-t * 900.0);
-        if (sinceRelease >= 0.0)
+        const double click = band.process(noise.next() * std::exp(-t * 400.0), 2600.0, 2.0).band;
+        const double clack = 1.2 * click + 0.9 * sine(thump.step(120.0)) * std::exp(-t * 30.0);
+        double chime = 0.0;
+        for (int n = 0; n < 2; ++n)
         {
-            excite += 0.5 * std::exp(-sinceRelease * 900.0);
+            const double since = t - n * second;
+            // Both phases step every sample, so each note starts where its clock stands
+            const double fundamental = sine(bells[n][0].step(notes[n]));
+            const double overtone = sine(bells[n][1].step(notes[n] * 2.76));
+            if (since >= 0.0)
+            {
+                const double strike = std::min(1.0, since / 0.004);
+                chime += strike * (fundamental * std::exp(-since * 3.0) + 0.3 * overtone * std::exp(-since * 12.0));
+            }
         }
-        const double click = band.process(noise.next() * excite, 3200.0, 2.5).band;
-        double tone = sine(tick.step(1800.0)) * std::exp(-t * 120.0);
-        tone += 0.8 * sine(thump.step(140.0)) * std::exp(-t * 45.0);
-        out[i] = 1.5 * click + 0.5 * tone;
+        // Soft saturation keeps the clack's peak from setting the level of the whole sound
+        out[i] = std::tanh(1.2 * (0.6 * clack + chime));
     }
-    finish(out, 0.001, 0.01);
+    finish(out, 0.001, 0.06);
     return out;
 }
 

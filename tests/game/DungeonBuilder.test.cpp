@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,5 +175,29 @@ TEST_F(DungeonBuilderTest, TheInnerWallsFollowTheTableInOrderAndCoverTheirCells)
         EXPECT_EQ(got.right, want.right);
         EXPECT_EQ(got.top, want.top);
         EXPECT_EQ(got.bottom, want.bottom);
+    }
+}
+
+TEST_F(DungeonBuilderTest, NoWallPieceLooksLikeAFloorTile)
+{
+    // A tile is a white '#' scattered on the floor; a wall shares neither, so the two never read
+    // alike at a glance. Each picture the builder places, once.
+    std::set<const Sprite*> pictures;
+    const ObjectList all = WorldManager::getInstance().objectsOfType("Wall");
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        pictures.insert(it.currentObject()->getAnimation().getSprite());
+    ASSERT_EQ(pictures.size(), 8U);
+    for (const Sprite* sprite : pictures)
+    {
+        ASSERT_NE(sprite, nullptr);
+        SCOPED_TRACE(sprite->getLabel());
+        EXPECT_NE(sprite->getColor(), Color::White);
+        ASSERT_GT(sprite->getFrameCount(), 0);
+        for (int i = 0; i < sprite->getFrameCount(); ++i)
+        {
+            const std::string text = sprite->getFrame(i).getText();
+            EXPECT_EQ(text.find('#'), std::string::npos) << text;
+            EXPECT_EQ(text.find(' '), std::string::npos) << "a wall has no gap: " << text;
+        }
     }
 }

@@ -9,6 +9,9 @@
 #include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -130,6 +133,51 @@ void expectMusicFrom(const char* label, const char* file)
     ASSERT_TRUE(fromFile.openFromFile(inProject(file)));
     EXPECT_EQ(music->getStream()->getDuration(), fromFile.getDuration());
 }
+
+/// A sound file's length and loudness, as read from its samples.
+struct Loudness
+{
+    bool read = false;
+    double seconds = 0;
+    double rmsDb = 0; // root mean square of every sample, in decibels below full scale
+};
+
+Loudness loudnessOf(const char* file)
+{
+    Loudness found;
+    sf::InputSoundFile input;
+    if (!input.openFromFile(inProject(file)) || input.getSampleCount() == 0)
+        return found;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(input.getSampleCount()));
+    const auto count = static_cast<std::size_t>(input.read(samples.data(), samples.size()));
+    double sumOfSquares = 0;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const double value = samples[i] / 32768.0;
+        sumOfSquares += value * value;
+    }
+    found.read = count == samples.size();
+    found.seconds = static_cast<double>(count) / input.getChannelCount() / input.getSampleRate();
+    found.rmsDb = 20 * std::log10(std::sqrt(sumOfSquares / static_cast<double>(count)));
+    return found;
+}
+
+// Every effect as the generator makes it: length and loudness
+struct EffectFile
+{
+    const char* file;
+    double seconds;
+    double rmsDb;
+};
+
+const EffectFile EFFECTS[] = {
+    {"sounds/sword.wav", 0.160, -15.7},         {"sounds/magic-spell.wav", 0.400, -14.8},
+    {"sounds/boss-magic-1.wav", 0.400, -20.3},  {"sounds/boss-magic-2.wav", 0.500, -10.7},
+    {"sounds/boss-magic-3.flac", 0.450, -10.7}, {"sounds/player-death.wav", 0.800, -8.6},
+    {"sounds/enemy-death.wav", 0.300, -19.2},   {"sounds/door-open.wav", 0.800, -16.8},
+    {"sounds/button-press.wav", 0.500, -8.7},   {"sounds/powerup.wav", 0.400, -10.4},
+    {"sounds/spawn.wav", 0.300, -16.3},         {"sounds/damage.wav", 0.200, -11.0},
+};
 } // namespace
 
 TEST(ResourceTable, HoldsTheGamesThirtyNineRowsInLoadingOrder)
@@ -214,4 +262,30 @@ TEST_F(GameSetupAudio, PopulateWorldStartsTheDungeonThemeLooping)
     EXPECT_EQ(theme->getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_TRUE(isSourceLooping(*theme));
     ResourceManager::getInstance().getMusic("Dungeon")->stop();
+}
+
+TEST(SoundFiles, EveryEffectHasItsLengthAndLoudness)
+{
+    ASSERT_EQ(std::size(EFFECTS), 12U) << "one row per effect of the resource table";
+    for (const EffectFile& effect : EFFECTS)
+    {
+        SCOPED_TRACE(effect.file);
+        const Loudness found = loudnessOf(effect.file);
+        ASSERT_TRUE(found.read);
+        EXPECT_NEAR(found.seconds, effect.seconds, 0.001);
+        EXPECT_NEAR(found.rmsDb, effect.rmsDb, 0.1);
+    }
+}
+
+TEST(SoundFiles, AButtonPressIsHeardOverTheFight)
+{
+    // A press opens the way on: it lasts long enough to notice and is no quieter than 6 dB
+    // below the loudest effect
+    double loudest = -100;
+    for (const EffectFile& effect : EFFECTS)
+        loudest = std::max(loudest, loudnessOf(effect.file).rmsDb);
+    const Loudness press = loudnessOf("sounds/button-press.wav");
+    ASSERT_TRUE(press.read);
+    EXPECT_GE(press.seconds, 0.4);
+    EXPECT_GE(press.rmsDb, loudest - 6);
 }

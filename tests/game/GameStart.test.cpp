@@ -9,11 +9,15 @@
 #include "GameManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "SpriteReader.h"
 #include "WorldHelpers.h"
 #include "WorldManager.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -163,6 +167,63 @@ TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)
     const std::string text = instructions->getFrame(0).getText();
     ASSERT_EQ(text.size(), 80U * 24U);
     const auto row = [&text](int index) { return text.substr(static_cast<std::size_t>(index) * 80, 80); };
-    EXPECT_EQ(row(17), "|    Guards, the mosquito, gnats and boss shots cost 1 HP. At 0 HP you die.    |");
-    EXPECT_EQ(row(18), "|    Q quits here and during play, though not while the death screen shows.    |");
+    EXPECT_EQ(row(11), "|        body is harmless, its shots are not.                                  |");
+    EXPECT_EQ(row(16), "| Q quits here and during play, though not while the death screen shows.       |");
+}
+
+TEST_F(GameStartTest, TheInstructionsTeachWhatAFirstGameNeedsOnOneScreen)
+{
+    // The picture as the sprite reader makes it from the file
+    std::ifstream file(std::string(VP_SOURCE_DIR) + "/sprites/gameinstructions-spr.txt");
+    ASSERT_TRUE(file.is_open());
+    const std::unique_ptr<Sprite> instructions = SpriteReader::read(file);
+    ASSERT_NE(instructions, nullptr);
+    ASSERT_EQ(instructions->getFrameCount(), 1);
+    EXPECT_EQ(instructions->getWidth(), 80) << "as wide as the screen";
+    EXPECT_EQ(instructions->getHeight(), 24) << "as high as the screen";
+    const std::string text = instructions->getFrame(0).getText();
+    ASSERT_EQ(text.size(), 80U * 24U);
+
+    // The rows inside the frame joined by a space and every run of spaces made one, so a phrase
+    // may wrap to the next row
+    std::string words;
+    for (std::size_t start = 0; start < text.size(); start += 80)
+    {
+        std::istringstream row(text.substr(start + 1, 78));
+        for (std::string word; row >> word;)
+            words += word + " ";
+    }
+
+    struct Fact
+    {
+        const char* fact;
+        std::vector<const char*> phrases; // each must be on the screen
+    };
+    const Fact facts[] = {
+        {"the keys walk and turn the hero", {"W A S D", "walk", "A and D also turn you"}},
+        {"the left button strikes with the sword", {"Left button", "sword stroke"}},
+        {"the stroke reaches what sits on the hero and 8 cells ahead", {"hits what sits on you", "8 cells ahead"}},
+        {"the right button casts a spell at the marker", {"Right button", "spell", "+ marker"}},
+        {"holding a button repeats its attack", {"Hold a button and its attack repeats"}},
+        {"the cooldowns", {"a stroke every 0.3 s", "a spell every 0.45 s"}},
+        {"the other button waits for the cooldown", {"The other button waits out that pause"}},
+        {"two floor buttons open the door", {"both floor buttons", "open the door"}},
+        {"the door is at the top of the dungeon", {"at the top of the dungeon"}},
+        {"a pressed button vanishes with a chime", {"vanishes with a chime"}},
+        {"the goal is to beat the boss", {"beat the boss"}},
+        {"the boss's body is harmless, its shots are not", {"body is harmless", "its shots are not"}},
+        {"gnats keep coming until the door opens", {"GNATS", "every 3 seconds until the door opens"}},
+        {"gnats pass through walls", {"fly through walls"}},
+        {"how to face a gnat and strike it", {"Face one with A or D and strike", "sitting on you is always hit"}},
+        {"what costs health", {"each costs 1 HP", "At 0 HP you die"}},
+        {"what the power-ups do", {"[+] heals you", "[*] gives spells back"}},
+        {"the demo shows a win", {"Watch a win", "vesperine --demo"}},
+        {"the start screen's keys", {"P play", "B back to the title", "Q quit"}},
+    };
+    for (const Fact& fact : facts)
+    {
+        SCOPED_TRACE(fact.fact);
+        for (const char* phrase : fact.phrases)
+            EXPECT_NE(words.find(phrase), std::string::npos) << "missing: " << phrase;
+    }
 }

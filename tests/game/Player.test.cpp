@@ -7,6 +7,7 @@
 #include "GameDriver.h"
 #include "GameFixture.h"
 #include "GameManager.h"
+#include "Gnat.h"
 #include "LogManager.h"
 #include "ObjectListIterator.h"
 #include "PlayerHud.h"
@@ -416,6 +417,108 @@ TEST_F(PlayerTest, TheStrokeReachesAnEnemyStandingRightNextToTheHero)
         play.step();
         EXPECT_EQ(enemy->getHealth(), 6) << "one stroke hits once";
         EXPECT_EQ(hero->getHealth(), 5);
+    }
+}
+
+TEST_F(PlayerTest, TheStrokeHitsAGnatSittingOnTheHeroAndAnEnemyTouchingItsSides)
+{
+    enum class Foe : int
+    {
+        Gnat = 0,
+        Enemy,
+    };
+    struct Case
+    {
+        const char* name;
+        Key facing;
+        Foe foe;
+        Vector offset; // from the hero, mirrored when the hero faces left
+        bool struck;
+    };
+    const Case cases[] = {
+        {"a gnat on the hero's back edge", Key::D, Foe::Gnat, Vector(-2, 0), true},
+        {"a gnat on the hero's back half", Key::D, Foe::Gnat, Vector(-1, 0), true},
+        {"a gnat right on the hero", Key::D, Foe::Gnat, Vector(0, 0), true},
+        {"a gnat on the hero's front edge", Key::D, Foe::Gnat, Vector(2, 0), true},
+        {"a gnat on the hero's back, a row up", Key::D, Foe::Gnat, Vector(-2, -1), true},
+        {"a gnat on the hero, a row down", Key::D, Foe::Gnat, Vector(0, 1), true},
+        {"a gnat on the hero's back, facing left", Key::A, Foe::Gnat, Vector(-2, 0), true},
+        {"a gnat on the hero, a row up, facing left", Key::A, Foe::Gnat, Vector(1, -1), true},
+        {"a gnat three rows above, not on the hero", Key::D, Foe::Gnat, Vector(0, -3), false},
+        {"an enemy touching the front", Key::D, Foe::Enemy, Vector(3, 0), true},
+        {"an enemy touching the front, facing left", Key::A, Foe::Enemy, Vector(3, 0), true},
+        {"an enemy overlapping the front, a row down", Key::D, Foe::Enemy, Vector(2, 1), true},
+        {"an enemy touching the back", Key::D, Foe::Enemy, Vector(-3, 0), true},
+        {"an enemy seven cells clear of the hero's front", Key::D, Foe::Enemy, Vector(10, 0), true},
+        {"an enemy eight cells clear, at the stroke's very end", Key::D, Foe::Enemy, Vector(11, 0), true},
+        {"an enemy beyond the reach", Key::D, Foe::Enemy, Vector(12, 0), false},
+        {"an enemy two rows below", Key::D, Foe::Enemy, Vector(0, 2), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        GameDriver play;
+        const Player* hero = placeHero();
+        play.press(c.facing);
+        play.step();
+        play.release(c.facing);
+        play.step();
+        const Vector heroAt = hero->getPosition();
+        const float side = c.facing == Key::A ? -1.0f : 1.0f;
+        const Vector foeAt = heroAt + Vector(side * c.offset.getX(), c.offset.getY());
+        const Enemy* enemy = nullptr;
+        if (c.foe == Foe::Gnat)
+            new Gnat;
+        else
+            enemy = new Enemy(static_cast<int>(foeAt.getX()), static_cast<int>(foeAt.getY()), 0, 0, 10);
+        firstOfType("Enemy")->setPosition(foeAt);
+
+        play.click(MouseButton::Left);
+        play.letGo(MouseButton::Left);
+        play.steps(2);
+
+        if (c.foe == Foe::Gnat)
+            EXPECT_EQ(countOfType("Enemy"), c.struck ? 0 : 1);
+        else
+            EXPECT_EQ(enemy->getHealth(), c.struck ? 6 : 10);
+    }
+}
+
+TEST_F(PlayerTest, AGnatHomingInFromBehindFallsToAHeldSwordAtItsFirstTouch)
+{
+    struct Case
+    {
+        const char* name;
+        Vector offset;
+    };
+    const Case cases[] = {
+        {"straight from behind", Vector(-20, 0)},
+        {"from behind and above", Vector(-16, -8)},
+        {"from below", Vector(0, 12)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        freshWorld();
+        GameDriver play;
+        const Player* hero = placeHero();
+        new Gnat;
+        firstOfType("Enemy")->setPosition(hero->getPosition() + c.offset);
+
+        // The hero faces right and holds the sword down while the gnat closes in
+        play.click(MouseButton::Left);
+        const int limit = 60;
+        int steps = 0;
+        while (countOfType("Enemy") > 0 && steps < limit)
+        {
+            play.step();
+            ++steps;
+        }
+        play.letGo(MouseButton::Left);
+
+        EXPECT_LT(steps, limit) << "the gnat is struck";
+        EXPECT_GE(hero->getHealth(), 4) << "it touches the hero once at most";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Boss.h"
+#include "BossRoute.h"
 #include "DisplayManager.h"
 #include "GameDriver.h"
 #include "GameFixture.h"
@@ -33,8 +34,6 @@ protected:
     void tap(Key key) { driver.tap(key); }
     void walk(Key key, int steps) { driver.walk(key, steps); }
     void wait(int steps) { driver.steps(steps); }
-    void swing(int steps) { driver.swing(steps); }
-    void castAt(Vector where) { driver.castAt(where); }
 
     /// Steps until the condition holds; the steps taken, or -1 after `limit`.
     template <typename Condition> int stepUntil(Condition done, int limit)
@@ -107,72 +106,63 @@ protected:
         EXPECT_EQ(displayed("Spells Left"), 5);
     }
 
-    /// From the start screen through both buttons and the door to the boss's upper left corner,
-    /// dealing with the enemies on the way.
-    void walkToTheBoss()
+    /// The checks of a milestone of the route, after the move that reaches it.
+    static void expectTheMark(RouteMark mark)
+    {
+        switch (mark)
+        {
+        case RouteMark::FirstButton:
+            EXPECT_EQ(countOfType("Button"), 1);
+            break;
+        case RouteMark::BottomPowerUps:
+            EXPECT_EQ(heroHealth(), 7);
+            EXPECT_EQ(heroSpells(), 6);
+            break;
+        case RouteMark::LeftRoomPowerUp:
+            EXPECT_EQ(heroSpells(), 9);
+            break;
+        case RouteMark::DoorOpen:
+            EXPECT_EQ(countOfType("Button"), 0);
+            EXPECT_EQ(countOfType("Door"), 0);
+            break;
+        case RouteMark::BossStruck:
+            EXPECT_EQ(bossHealth(), 34);
+            break;
+        case RouteMark::BossAlmostDown:
+            EXPECT_EQ(bossHealth(), 2);
+            break;
+        case RouteMark::None:
+        case RouteMark::AtTheBoss:
+        case RouteMark::OutOfTheLineOfFire:
+        case RouteMark::LastSpell:
+            break;
+        }
+    }
+
+    /// From the start screen along the winning route up to and including the move marked
+    /// `until`, checking the hero's place and each milestone on the way.
+    void playTheRoute(RouteMark until)
     {
         tap(Key::P);
         ASSERT_EQ(heroAt(), Vector(146, 30));
-
-        // Up the east corridor, along the top and down the passage west of the right room
-        walk(Key::W, 27);
-        walk(Key::A, 20);
-        walk(Key::S, 15);
-        EXPECT_EQ(heroAt(), Vector(104, 18));
-        wait(10); // the lower patrol passes the room's west opening
-        walk(Key::D, 9);
-        walk(Key::W, 9); // the last move runs into the button at (125, 8) and presses it
-        EXPECT_EQ(heroAt(), Vector(124, 10));
-        EXPECT_EQ(countOfType("Button"), 1);
-
-        // Out between the two patrols and back round to the bottom corridor
-        walk(Key::A, 4);
-        walk(Key::S, 8);
-        walk(Key::A, 4);
-        walk(Key::W, 15);
-        walk(Key::D, 20);
-        walk(Key::S, 44);
-        EXPECT_EQ(heroAt(), Vector(146, 47));
-
-        // West along the bottom over a spell power-up (130, 47) and the heal (12, 47)
-        walk(Key::A, 66);
-        EXPECT_EQ(heroAt(), Vector(12, 47));
-        EXPECT_EQ(heroHealth(), 7);
-        EXPECT_EQ(heroSpells(), 6);
-        walk(Key::D, 1); // turn round to the gnats trailing behind
-        swing(30);
-
-        // Up the west side, under the left room and in through its opening at column 40
-        walk(Key::A, 5);
-        walk(Key::W, 6);
-        walk(Key::D, 28);
-        walk(Key::W, 4);
-        walk(Key::A, 12);
-        EXPECT_EQ(heroAt(), Vector(36, 37));
-        walk(Key::W, 15);
-        walk(Key::A, 8); // the spell power-up at (18, 22)
-        EXPECT_EQ(heroSpells(), 9);
-        walk(Key::D, 1); // face the gnat that follows
-        swing(25);
-        walk(Key::W, 13); // into the button at (24, 8): the door opens on the boss
-        EXPECT_EQ(heroAt(), Vector(22, 10));
-        EXPECT_EQ(countOfType("Button"), 0);
-        EXPECT_EQ(countOfType("Door"), 0);
-        ASSERT_EQ(countOfType("Boss"), 1);
-
-        // Out of the left room, dealing with the last gnat on the way
-        walk(Key::S, 27);
-        walk(Key::D, 10);
-        walk(Key::A, 1);
-        swing(20);
-        walk(Key::D, 1);
-        EXPECT_EQ(heroAt(), Vector(44, 37));
-
-        // Up to the door gap, through it and down to the boss's upper left corner for the sword
-        walk(Key::W, 34);
-        walk(Key::D, 10);
-        walk(Key::S, 7);
-        EXPECT_EQ(heroAt(), Vector(66, 10));
+        for (const RouteMove& move : bossRoute())
+        {
+            playMove(driver, move);
+            SCOPED_TRACE("after move " + std::to_string(&move - bossRoute().data() + 1));
+            if (move.heroAfter != ANYWHERE)
+            {
+                EXPECT_EQ(heroAt(), move.heroAfter);
+            }
+            expectTheMark(move.mark);
+            // The door opens on exactly one boss, without which nothing further makes sense
+            if (move.mark == RouteMark::DoorOpen)
+            {
+                ASSERT_EQ(countOfType("Boss"), 1);
+            }
+            if (move.mark == until)
+                return;
+        }
+        FAIL() << "the route has no such mark";
     }
 
     GameDriver driver;
@@ -180,23 +170,7 @@ protected:
 
 TEST_F(WholeGame, BothButtonsOpenTheDoorAndTheBossFallsToSwordAndSpells)
 {
-    ASSERT_NO_FATAL_FAILURE(walkToTheBoss());
-    swing(90);
-    EXPECT_EQ(bossHealth(), 34);
-
-    // Back out through the gap to the far side of the room's west wall, out of the line of fire,
-    // and finish with spells aimed far enough to clear that wall in one step
-    walk(Key::W, 7);
-    walk(Key::A, 10);
-    walk(Key::S, 10);
-    EXPECT_EQ(heroAt(), Vector(44, 13));
-    for (int spell = 0; spell < 8; ++spell)
-    {
-        castAt(Vector(83, 13));
-        wait(15);
-    }
-    EXPECT_EQ(bossHealth(), 2);
-    castAt(Vector(83, 13));
+    ASSERT_NO_FATAL_FAILURE(playTheRoute(RouteMark::LastSpell));
     const int stepsToWin = stepUntil([] { return countOfType("GameOver") == 1; }, 15);
     ASSERT_NE(stepsToWin, -1);
     EXPECT_EQ(screenShown(), "GameWon");
@@ -260,8 +234,8 @@ protected:
 
 TEST_F(WholeGameWindow, TheBossFightShowsTheBossItsVolleysAndTheHud)
 {
-    ASSERT_NO_FATAL_FAILURE(walkToTheBoss());
-    swing(60);
+    ASSERT_NO_FATAL_FAILURE(playTheRoute(RouteMark::AtTheBoss));
+    driver.swing(60);
     ASSERT_GT(countOfType("EnemyBullet"), 0) << "the boss fires";
     const sf::Image frame = drawnFrame();
     const sf::Vector2u size = frame.getSize();

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+class RegularFile;
+
 /// A long piece streamed from its file while it plays, under a label. Never copied or moved;
 /// holds no audio-device source until its stream is first needed.
 class Music
 {
 public:
-    Music() = default;
+    Music();
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -31,6 +33,8 @@ public:
 private:
     // Built late: an SFML stream takes one of the device's few sources as it is built
     mutable std::unique_ptr<sf::Music> stream;
+    // The file the stream reads, opened and checked by the record itself
+    std::unique_ptr<RegularFile> source;
     // Whether the stream has opened a file: the library's stream may not be played, paused or
     // stopped before
     bool hasFile = false;

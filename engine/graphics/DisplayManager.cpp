@@ -1,5 +1,6 @@
 #include "DisplayManager.h"
 
+#include "displayCheck.h"
 #include "displayDefaults.h"
 #include "sfmlCompat.h"
 #include "utility.h"
@@ -82,6 +83,12 @@ int DisplayManager::startUp()
     Display* probe = XOpenDisplay(nullptr);
     if (probe == nullptr)
         return -1;
+    // Nor can it draw on a server without OpenGL, or a screen of too few colours
+    if (!displayProblem().empty())
+    {
+        XCloseDisplay(probe);
+        return -1;
+    }
     window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, WINDOW_TITLE);
     XCloseDisplay(probe);
     // The game draws its own aiming mark

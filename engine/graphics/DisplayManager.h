@@ -24,7 +24,8 @@ public:
     static DisplayManager& getInstance();
 
     /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails
-    /// to load (the window stays open) or there is no display to open a window on (no window).
+    /// to load (the window stays open) or there is no display it can draw on: no X server, no
+    /// OpenGL there, or no screen of 24-bit colour (no window).
     int startUp() override;
     /// Closes the window.
     void shutDown() override;

@@ -17,7 +17,7 @@ public:
     Music& operator=(const Music&) = delete;
 
     /// Stops the stream, then opens the file in it for streaming. 0, or -1 when it cannot be opened
-    /// (the stream keeps the file it had).
+    /// or is no regular file (the stream keeps the file it had).
     int load(std::string filename);
     /// Starts the stream, then sets its looping.
     void play(bool loop);

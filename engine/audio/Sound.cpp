@@ -29,7 +29,7 @@ bool decodeWhole(const std::string& filename, sf::SoundBuffer& buffer)
         return false;
     const std::uint64_t declared = decoder.getSampleCount();
     std::vector<std::int16_t> samples;
-    // A decoded sample takes two bytes; no format stores one in much less than a byte
+    // Room for what a plain wave file of this size holds; a compressed one grows it as it decodes
     samples.reserve(static_cast<std::size_t>(std::min(declared, file.size())));
     std::vector<std::int16_t> chunk(DECODE_CHUNK);
     while (samples.size() < declared)

@@ -205,6 +205,44 @@ void worldFrameWall(benchmark::State& state)
     state.SetLabel(std::string(NAMES[state.range(0)]) + (culling ? ", culled" : ", not culled"));
     clearWorld();
 }
+
+// Three pictures of 256 x 256 cells (the largest the sprite reader takes) over the view, each
+// drawn in the world's four passes, then the frame shown: what a level with such sprites costs
+void hugeFramesFrame(benchmark::State& state)
+{
+    if (!openWindow())
+    {
+        state.SkipWithError("no window: run from a desktop or under Xvfb");
+        return;
+    }
+    constexpr int SIDE = 256;
+    constexpr int PICTURES = 3;
+    const Frame frame(SIDE, SIDE, std::string(static_cast<std::size_t>(SIDE * SIDE), 'W'));
+    WorldManager::getInstance().setView(Box(Vector(), 80, 24));
+    DisplayManager& display = DisplayManager::getInstance();
+    const auto drawAll = [&]
+    {
+        for (int pass = 0; pass < WORLD_PASSES; ++pass)
+            for (int picture = 0; picture < PICTURES; ++picture)
+                frame.draw(Vector(static_cast<float>(30 + 10 * picture), 12), Color::Green);
+    };
+    drawAll();
+    display.swapBuffers();
+
+    double wallTotal = 0;
+    double drawCallTotal = 0;
+    const long long charactersBefore = display.getCharactersDrawn();
+    for (auto _ : state)
+    {
+        const IterationTimer timer;
+        drawAll();
+        display.swapBuffers();
+        timer.finish(state, &wallTotal, &drawCallTotal);
+    }
+    reportFrameCounters(state, wallTotal, drawCallTotal);
+    state.counters["characters_drawn"] =
+        static_cast<double>(display.getCharactersDrawn() - charactersBefore) / static_cast<double>(state.iterations());
+}
 } // namespace
 
 BENCHMARK(worldFrameWall)
@@ -230,5 +268,7 @@ BENCHMARK(titleFrameCellByCell)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(hugeFramesFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

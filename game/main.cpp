@@ -2,11 +2,13 @@
 #include "GameManager.h"
 #include "GameSetup.h"
 #include "LogManager.h"
+#include "displayCheck.h"
 #include "reportMissingData.h"
 
 #include <X11/Xlib.h>
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -46,6 +48,16 @@ int main()
     if (probe == nullptr)
     {
         std::fprintf(stderr, "vesperine: cannot open a display; run it on a desktop or under Xvfb\n");
+        return 1;
+    }
+    // Nor can it draw on a display without OpenGL or with too few colours, where it would crash
+    if (const std::string problem = displayProblem(); !problem.empty())
+    {
+        std::fprintf(stderr,
+                     "vesperine: cannot draw on the display %s: %s; run it on a desktop with OpenGL, or under Xvfb "
+                     "with GLX and a 24-bit screen\n",
+                     DisplayString(probe), problem.c_str());
+        XCloseDisplay(probe);
         return 1;
     }
 

@@ -4,18 +4,20 @@
 #include <memory>
 #include <string>
 
+class RegularFile;
+
 /// A long piece streamed from its file while it plays, under a label. Never copied or moved;
 /// holds no audio-device source until its stream is first needed.
 class Music
 {
 public:
-    Music() = default;
+    Music();
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
     /// Stops the stream, then opens the file in it for streaming. 0, or -1 when it cannot be opened
-    /// (the stream keeps the file it had).
+    /// or is no regular file (the stream keeps the file it had).
     int load(std::string filename);
     /// Starts the stream, then sets its looping.
     void play(bool loop);
@@ -31,6 +33,8 @@ public:
 private:
     // Built late: an SFML stream takes one of the device's few sources as it is built
     mutable std::unique_ptr<sf::Music> stream;
+    // The file the stream reads, opened and checked by the record itself
+    std::unique_ptr<RegularFile> source;
     // Whether the stream has opened a file: the library's stream may not be played, paused or
     // stopped before
     bool hasFile = false;

@@ -1,11 +1,50 @@
 #include "Sound.h"
 
+#include "RegularFile.h"
 #include "sfmlCompat.h"
 
 #include <SFML/System/Err.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <streambuf>
 #include <utility>
+#include <vector>
+
+namespace
+{
+// Samples decoded at a time
+constexpr std::uint64_t DECODE_CHUNK = 16384;
+
+// Decodes a whole regular file into the buffer. The samples are gathered as they come, not
+// reserved from what the file's header declares, so a file that declares more than it holds
+// costs what it holds before it is refused, as a file cut short is.
+bool decodeWhole(const std::string& filename, sf::SoundBuffer& buffer)
+{
+    RegularFile file;
+    if (!file.open(filename))
+        return false;
+    sf::InputSoundFile decoder;
+    if (!decoder.openFromStream(file))
+        return false;
+    const std::uint64_t declared = decoder.getSampleCount();
+    std::vector<std::int16_t> samples;
+    // Room for what a plain wave file of this size holds; a compressed one grows it as it decodes
+    samples.reserve(static_cast<std::size_t>(std::min(declared, file.size())));
+    std::vector<std::int16_t> chunk(DECODE_CHUNK);
+    while (samples.size() < declared)
+    {
+        const std::uint64_t wanted = std::min<std::uint64_t>(DECODE_CHUNK, declared - samples.size());
+        const std::uint64_t got = decoder.read(chunk.data(), wanted);
+        if (got == 0)
+            break;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    }
+    if (samples.empty() || samples.size() != declared)
+        return false;
+    return loadSamplesLike(buffer, samples.data(), samples.size(), decoder);
+}
+} // namespace
 
 Sound::~Sound()
 {
@@ -57,7 +96,7 @@ int Sound::load(std::string filename)
         [this, &filename, &result]
         {
             auto loaded = std::make_unique<sf::SoundBuffer>();
-            if (!loaded->loadFromFile(filename))
+            if (!decodeWhole(filename, *loaded))
                 return;
             if (player)
                 resetSoundBuffer(*player);

@@ -17,7 +17,8 @@ public:
     Sound& operator=(const Sound& other);
     Sound(const Sound&) = delete;
 
-    /// Loads the whole file. 0, or -1 when it cannot be read (record unchanged).
+    /// Loads the whole file. 0, or -1 when it cannot be read, is no regular file, or holds fewer
+    /// samples than its header declares (record unchanged).
     int load(std::string filename);
     /// Starts (or restarts) the effect, then sets its looping.
     void play(bool loop);

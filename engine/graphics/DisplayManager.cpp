@@ -1,10 +1,13 @@
 #include "DisplayManager.h"
 
+#include "WorldManager.h"
+#include "displayCheck.h"
 #include "displayDefaults.h"
 #include "sfmlCompat.h"
 #include "utility.h"
 
 #include <algorithm>
+#include <cmath>
 
 // Last: its macros (None, Bool, Status) would clash with names in the headers above
 #include <X11/Xlib.h>
@@ -15,6 +18,10 @@ const sf::Color BACKGROUND(0, 0, 0, 255);
 
 // Glyph quads reach one texel past the glyph on every side, so smoothing fades out cleanly
 constexpr float GLYPH_PADDING = 1.0f;
+
+// How far a character's glyph may reach from its cell's place, in character sizes: a glyph's box
+// lies within two of its sizes of its origin, on the baseline one size below the place
+constexpr double CELL_REACH = 3.0;
 
 // Pending quads beyond which drawing goes out early (order is kept), so a caller that never
 // shows a frame does not collect drawing without end; about 65,000 characters, over eight
@@ -82,6 +89,12 @@ int DisplayManager::startUp()
     Display* probe = XOpenDisplay(nullptr);
     if (probe == nullptr)
         return -1;
+    // Nor can it draw on a server without OpenGL, or a screen of too few colours
+    if (!displayProblem().empty())
+    {
+        XCloseDisplay(probe);
+        return -1;
+    }
     window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, WINDOW_TITLE);
     XCloseDisplay(probe);
     // The game draws its own aiming mark
@@ -103,6 +116,7 @@ int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
 {
     if (!window)
         return -1;
+    ++charactersDrawn;
     const Vector pixelPosition = cellsToPixels(worldToView(worldPosition));
 
     // The cell background is drawn in every case, so a character always blanks its cell
@@ -195,6 +209,40 @@ Vector DisplayManager::cellsToPixels(Vector cells) const
 Vector DisplayManager::pixelsToCells(Vector pixels) const
 {
     return Vector(pixels.getX() / cellWidth(), pixels.getY() / cellHeight());
+}
+
+DisplayManager::CellSpan DisplayManager::columnsInWindow(float first, int count) const
+{
+    return cellsInWindow(first, WorldManager::getInstance().getView().getCorner().getX(), count, cellWidth(),
+                         horizontalPixels);
+}
+
+DisplayManager::CellSpan DisplayManager::rowsInWindow(float first, int count) const
+{
+    return cellsInWindow(first, WorldManager::getInstance().getView().getCorner().getY(), count, cellHeight(),
+                         verticalPixels);
+}
+
+// Cell i of the run has its pixel place at (first + i - viewCorner) x cellSize. What it draws
+// stays within CELL_REACH character sizes and one cell of that place (its background lies within
+// the cell, nudged by a fraction of it). The span keeps one cell more at each end, so rounding
+// never leaves out a cell that the window would show.
+DisplayManager::CellSpan DisplayManager::cellsInWindow(float first, float viewCorner, int count, float cellSize,
+                                                       int windowPixels) const
+{
+    if (!window || count <= 0)
+        return CellSpan{};
+    const double place = static_cast<double>(first) - static_cast<double>(viewCorner);
+    // A place no arithmetic can bound keeps every cell: each is then judged on its own as it queues
+    if (!std::isfinite(place))
+        return CellSpan{0, count};
+    const double reach = CELL_REACH * static_cast<double>(characterSize()) + static_cast<double>(cellSize);
+    const double size = static_cast<double>(cellSize);
+    const double begin = std::floor(-reach / size - place) - 1;
+    const double end = std::ceil((static_cast<double>(windowPixels) + reach) / size - place) + 1;
+    const auto clamp = [count](double index)
+    { return static_cast<int>(std::min(std::max(index, 0.0), static_cast<double>(count))); };
+    return CellSpan{clamp(begin), clamp(end)};
 }
 
 sf::RenderWindow* DisplayManager::getWindow()

@@ -24,7 +24,8 @@ public:
     static DisplayManager& getInstance();
 
     /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails
-    /// to load (the window stays open) or there is no display to open a window on (no window).
+    /// to load (the window stays open) or there is no display it can draw on: no X server, no
+    /// OpenGL there, or no screen of 24-bit colour (no window).
     int startUp() override;
     /// Closes the window.
     void shutDown() override;
@@ -48,6 +49,21 @@ public:
     int getVertical() const { return vertical; }
     int getHorizontalPixels() const { return horizontalPixels; }
     int getVerticalPixels() const { return verticalPixels; }
+    /// A run of cells, from index `begin` up to but not including `end`.
+    struct CellSpan
+    {
+        int begin = 0;
+        int end = 0;
+    };
+    /// Of `count` cells side by side from world column `first`, those whose drawing may reach the
+    /// window (with a margin for glyphs that overhang their cell); none without a window.
+    CellSpan columnsInWindow(float first, int count) const;
+    /// Of `count` cells one under another from world row `first`, those whose drawing may reach
+    /// the window; none without a window.
+    CellSpan rowsInWindow(float first, int count) const;
+    /// Characters drawn since start-up (calls of drawCharacter with a window): for measuring what
+    /// the callers leave out.
+    long long getCharactersDrawn() const { return charactersDrawn; }
     /// The window, null before start-up; everything drawn so far has reached it.
     sf::RenderWindow* getWindow();
     /// Batches sent to the window since start-up: everything queued goes out as one batch when
@@ -78,6 +94,7 @@ private:
     };
 
     unsigned int characterSize() const;
+    CellSpan cellsInWindow(float first, float viewCorner, int count, float cellSize, int windowPixels) const;
     const sf::Glyph* glyphFor(char ch);
     void addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color);
     void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
@@ -106,4 +123,5 @@ private:
     long long batches = 0;
     long long drawCalls = 0;
     long long culledQuads = 0;
+    long long charactersDrawn = 0;
 };

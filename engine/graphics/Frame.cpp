@@ -22,9 +22,14 @@ int Frame::draw(Vector position, Color color) const
     const int xOffset = width / 2;
     const int yOffset = height / 2;
     DisplayManager& display = DisplayManager::getInstance();
-    for (int y = 0; y < height; ++y)
+    // Only the cells that may show in the window are drawn: a picture far larger than the window
+    // costs what the window shows of it
+    const DisplayManager::CellSpan columns =
+        display.columnsInWindow(position.getX() + static_cast<float>(-xOffset), width);
+    const DisplayManager::CellSpan rows = display.rowsInWindow(position.getY() + static_cast<float>(-yOffset), height);
+    for (int y = rows.begin; y < rows.end; ++y)
     {
-        for (int x = 0; x < width; ++x)
+        for (int x = columns.begin; x < columns.end; ++x)
         {
             // A frame shorter than width x height draws only the characters it has
             const long long index = static_cast<long long>(y) * width + x;

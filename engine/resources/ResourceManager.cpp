@@ -1,10 +1,11 @@
 #include "ResourceManager.h"
 
+#include "RegularFile.h"
 #include "Sprite.h"
 
 #include <SFML/System/Err.hpp>
 #include <cstddef>
-#include <fstream>
+#include <istream>
 #include <string>
 #include <utility>
 
@@ -58,9 +59,11 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
 {
     if (spriteCount >= MAX_SPRITES)
         return -1;
-    // A file that did not open reads as empty sections
-    std::ifstream file(filename);
-    Sprite* sprite = SpriteReader::read(file).release();
+    // A file that did not open, or is no regular file, reads as empty sections
+    RegularFile file;
+    file.open(filename);
+    std::istream text(&file);
+    Sprite* sprite = SpriteReader::read(text).release();
     sprite->setLabel(label);
     sprites[static_cast<std::size_t>(spriteCount)] = sprite;
     ++spriteCount;

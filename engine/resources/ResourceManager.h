@@ -28,7 +28,8 @@ public:
     /// Sets the three counts to 0 (frees nothing). Always 0.
     int startUp() override;
 
-    /// Reads a sprite file and registers it under the label. 0, or -1 when the sprite table is full.
+    /// Reads a sprite file and registers it under the label; a missing file, or anything but a
+    /// regular file (a folder, a pipe, a device), reads as empty. 0, or -1 when the table is full.
     int loadSprite(std::string filename, std::string label);
     /// Deletes the first sprite with the label. 0, or -1 if none.
     int unloadSprite(std::string label);

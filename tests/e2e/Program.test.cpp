@@ -460,3 +460,30 @@ TEST(OwnServerWindow, ASecondStopSignalEndsAProgramStuckOnAHungServer)
         server.resume();
     }
 }
+
+// A display the program cannot draw on is refused before anything else happens, in one line
+// naming it and the reason: the window library crashed there, or failed with an X error
+TEST(OwnServerWindow, OnADisplayItCannotDrawOnItSaysWhyOnOneLineAndExitsWithOne)
+{
+    const struct
+    {
+        const char* what;
+        int depth;
+        XServer::Glx glx;
+    } cases[] = {{"no OpenGL", 24, XServer::Glx::LeftOut},
+                 {"an 8-bit screen", 8, XServer::Glx::Offered},
+                 {"a 16-bit screen", 16, XServer::Glx::Offered}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const XServer server(XServer::Reset::Never, c.depth, c.glx);
+        ASSERT_TRUE(server.running());
+        ProgramRun run;
+        ASSERT_TRUE(run.startOnDisplay(server.name()));
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 1);
+        const std::string errors = run.read("stderr.txt");
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(errors.rfind("vesperine: cannot draw on the display " + server.name() + ": ", 0), 0U) << errors;
+        EXPECT_FALSE(run.exists("vesperine.log"));
+    }
+}

@@ -8,9 +8,14 @@
 #include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace
@@ -34,6 +39,66 @@ void playUntil(Sound& sound, sf::Time offset)
     sound.play(false);
     ASSERT_TRUE(eventually([&] { return sound.getPlayingOffset() >= offset; }));
 }
+
+// A 16-bit mono wave file whose header declares `declaredBytes` of samples while it holds only
+// `heldBytes` of them, as a file cut short or a forged one does
+std::string waveDeclaring(std::uint32_t declaredBytes, std::uint32_t heldBytes)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFFU);
+    };
+    bytes += "RIFF";
+    put(declaredBytes + 36U, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // plain integer samples
+    put(1, 2); // one channel
+    put(TONE_SAMPLE_RATE, 4);
+    put(TONE_SAMPLE_RATE * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(declaredBytes, 4);
+    for (std::uint32_t i = 0; i < heldBytes / 2; ++i)
+        put(static_cast<std::uint32_t>((i * 397U) & 0x3FFFU), 2);
+    return bytes;
+}
+
+// The process's address space, in bytes, from the kernel's account of it
+rlim_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return static_cast<rlim_t>(std::stoull(line.substr(7))) * 1024U;
+    return 0;
+}
+
+// Lets the process grow by at most `room` bytes of address space while it lives: an allocation
+// past that fails, as on a machine with that much memory left
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(rlim_t room)
+    {
+        getrlimit(RLIMIT_AS, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = std::min(previous.rlim_max, addressSpaceInUse() + room);
+        applied = setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &previous); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+    bool active() const { return applied; }
+
+private:
+    rlimit previous = {};
+    bool applied = false;
+};
 } // namespace
 
 TEST_F(SoundAudio, NewRecordPlaysNothing)
@@ -70,6 +135,37 @@ TEST_F(SoundAudio, UnreadableFileFailsAndKeepsTheRecord)
     Sound fresh;
     EXPECT_EQ(fresh.load("missing.wav"), -1);
     EXPECT_EQ(soundBufferOf(fresh.getPlayer()), nullptr);
+}
+
+TEST_F(SoundAudio, AWaveDeclaringFourGigabytesItDoesNotHoldIsRefusedAtOnceWithinItsOwnSize)
+{
+    // 2 KB of samples under a header that declares 4 GiB of them
+    folder.write("forged.wav", waveDeclaring(0xFFFFFFF0U, 2048));
+    Sound sound;
+    ASSERT_EQ(sound.load("short.wav"), 0);
+
+    constexpr rlim_t ROOM = rlim_t{512} * 1024 * 1024;
+    const AddressSpaceLimit limit(ROOM);
+    ASSERT_TRUE(limit.active());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sound.load("forged.wav"), -1) << "a file cut short is refused";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(sampleCountOf(sound), TONE_SAMPLE_RATE / 2) << "the record is unchanged";
+
+    // The music streams what the file holds, within the same room
+    Music music;
+    EXPECT_EQ(music.load("forged.wav"), 0);
+}
+
+TEST_F(SoundAudio, AWaveHoldingAllItDeclaresLoadsWhole)
+{
+    folder.write("whole.wav", waveDeclaring(4096, 4096));
+    Sound sound;
+    ASSERT_EQ(sound.load("whole.wav"), 0);
+    EXPECT_EQ(sampleCountOf(sound), 2048U);
+    folder.write("cut.wav", waveDeclaring(4096, 4094));
+    EXPECT_EQ(sound.load("cut.wav"), -1) << "one sample short";
+    EXPECT_EQ(sampleCountOf(sound), 2048U);
 }
 
 TEST_F(SoundAudio, LabelIsKept)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -99,5 +100,34 @@ TEST_F(LogManagerTest, ALinkInTheLogsPlaceIsRefusedAndWhatItPointsToIsKept)
         EXPECT_TRUE(fs::is_symlink("vesperine.log"));
         EXPECT_EQ(fs::exists("elsewhere.txt"), c.targetExists);
         EXPECT_EQ(TempFolder::read("elsewhere.txt"), c.targetExists ? "not the log's to empty\n" : "");
+    }
+}
+
+TEST_F(LogManagerTest, APipeOrAFolderInTheLogsPlaceIsRefusedAsALinkIs)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* what;
+        fs::file_type kind;
+    } cases[] = {{"a named pipe", fs::file_type::fifo}, {"a folder", fs::file_type::directory}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("vesperine.log");
+        if (c.kind == fs::file_type::fifo)
+            ASSERT_EQ(mkfifo("vesperine.log", 0600), 0);
+        else
+            fs::create_directory("vesperine.log");
+
+        // A pipe nobody reads would take the first buffer-full of lines and then hold the writer
+        vp::LogManager& log = vp::LogManager::getInstance();
+        EXPECT_EQ(log.startUp(), -1);
+        for (int i = 0; i < 100000; ++i)
+            ASSERT_EQ(log.writeLog("In loop"), 1);
+        log.setFlush(true);
+        log.shutDown();
+
+        EXPECT_EQ(fs::symlink_status("vesperine.log").type(), c.kind);
     }
 }

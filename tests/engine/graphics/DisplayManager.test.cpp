@@ -728,3 +728,96 @@ TEST_F(DisplayManagerWindow, FrameIsDrawnCentredOnItsPosition)
         EXPECT_EQ(inkRow(image, 5, 7, 13), c.row5);
     }
 }
+
+namespace
+{
+// A picture of 256 x 256 cells, the largest the sprite reader takes, of characters of every
+// shape (wide, tall, descending, blank) and a few bytes beyond plain text
+Frame hugeFrame()
+{
+    constexpr int SIDE = 256;
+    const std::string shapes = "W@Mgj|_#%Qy ,'~i.";
+    std::string text;
+    std::minstd_rand random(22);
+    for (int i = 0; i < SIDE * SIDE; ++i)
+        text += random() % 13 == 0 ? static_cast<char>(128 + random() % 128) : shapes[random() % shapes.size()];
+    return Frame(SIDE, SIDE, text);
+}
+
+// The frame as drawing every one of its cells draws it: each character centred on the position,
+// placed with the same sums
+void drawEveryCell(const Frame& frame, Vector position, Color color)
+{
+    const std::string text = frame.getText();
+    const int width = frame.getWidth();
+    const int height = frame.getHeight();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            display().drawCharacter(Vector(position.getX() + static_cast<float>(x - width / 2),
+                                           position.getY() + static_cast<float>(y - height / 2)),
+                                    text[static_cast<std::size_t>(y * width + x)], color);
+}
+
+// Where a huge frame stands against the window: over all of it, or with one of its corners or
+// edges inside, at whole and fractional view corners
+struct HugeFramePlace
+{
+    const char* what;
+    Vector viewCorner;
+    Vector position;
+};
+
+const HugeFramePlace HUGE_FRAME_PLACES[] = {
+    {"over the whole window", Vector(0, 0), Vector(40, 12)},
+    {"top-left corner inside", Vector(0, 0), Vector(158, 138)},
+    {"bottom-right corner inside", Vector(0, 0), Vector(-77, -112)},
+    {"left edge inside, view at fractions", Vector(3.5f, 1.25f), Vector(170.25f, 20)},
+    {"bottom edge inside, view at fractions", Vector(-0.75f, -0.5f), Vector(30, -110.5f)},
+    {"over the window, view far out", Vector(1000.5f, -700.25f), Vector(1040, -690)},
+};
+} // namespace
+
+TEST_F(DisplayManagerWindow, AFrameFarLargerThanTheWindowDrawsOnlyTheCellsThatMayShow)
+{
+    const Frame frame = hugeFrame();
+    // The 80 x 24 grid and the strip beyond it, with a margin of several cells all round for
+    // glyphs that overhang their cells: not a twelfth of the frame
+    constexpr long long MOST_CELLS = 110 * 36;
+    for (const HugeFramePlace& place : HUGE_FRAME_PLACES)
+    {
+        SCOPED_TRACE(place.what);
+        setViewCorner(place.viewCorner);
+        const long long before = display().getCharactersDrawn();
+        EXPECT_EQ(frame.draw(place.position, Color::Yellow), 0);
+        const long long drawn = display().getCharactersDrawn() - before;
+        EXPECT_LE(drawn, MOST_CELLS) << "of " << 256 * 256 << " cells";
+        EXPECT_GT(drawn, 0);
+        display().swapBuffers();
+    }
+    // Wholly outside, nothing at all
+    setViewCorner(Vector(0, 0));
+    const long long before = display().getCharactersDrawn();
+    EXPECT_EQ(frame.draw(Vector(-300, 12), Color::Yellow), 0);
+    EXPECT_EQ(frame.draw(Vector(40, 400.5f), Color::Yellow), 0);
+    EXPECT_EQ(display().getCharactersDrawn(), before);
+}
+
+TEST_F(DisplayManagerWindow, AFrameFarLargerThanTheWindowShowsWhatDrawingEveryCellShows)
+{
+    const Frame frame = hugeFrame();
+    for (const HugeFramePlace& place : HUGE_FRAME_PLACES)
+    {
+        SCOPED_TRACE(place.what);
+        setViewCorner(place.viewCorner);
+        clearWindow();
+        drawEveryCell(frame, place.position, Color::Yellow);
+        const sf::Image expected = captureWindow();
+        clearWindow();
+        frame.draw(place.position, Color::Yellow);
+        const sf::Image actual = captureWindow();
+        EXPECT_GT(litPixels(expected, PixelArea(0, 0, 1024, 768)), 0);
+        int count = 0;
+        const std::string where = differences(expected, actual, &count);
+        EXPECT_EQ(count, 0) << where;
+    }
+}

@@ -8,6 +8,8 @@
 #include "Screen.h"
 #include "TempFolder.h"
 #include "WorldFixture.h"
+#include "XServer.h"
+#include "displayCheck.h"
 
 #include <SFML/Graphics.hpp>
 #include <cstdlib>
@@ -80,6 +82,78 @@ TEST(DisplayManager, StartUpWithoutADisplayFailsWithoutAWindow)
         EXPECT_EQ(result, -1);
         EXPECT_EQ(display().getWindow(), nullptr);
     }
+}
+
+namespace
+{
+// Servers the window library cannot draw on: it crashed on the first two, and failed with an X
+// error that ends the process on the third
+struct UnusableServer
+{
+    const char* what;
+    int depth;
+    XServer::Glx glx;
+    const char* reason;
+};
+
+const UnusableServer UNUSABLE_SERVERS[] = {
+    {"no OpenGL", 24, XServer::Glx::LeftOut, "no GLX extension"},
+    // Some servers leave OpenGL out at 8 bits, others offer it without a visual to use
+    {"an 8-bit screen", 8, XServer::Glx::Offered, ""},
+    {"a 16-bit screen", 16, XServer::Glx::Offered, "16-bit screen has no OpenGL visual of 24-bit colour"},
+};
+
+// Points DISPLAY at the server while it lives, then restores what was there
+class DisplayNamed
+{
+public:
+    explicit DisplayNamed(const std::string& name)
+    {
+        const char* named = std::getenv("DISPLAY");
+        hadOne = named != nullptr;
+        saved = hadOne ? named : "";
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+    ~DisplayNamed()
+    {
+        if (hadOne)
+            setenv("DISPLAY", saved.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+    DisplayNamed(const DisplayNamed&) = delete;
+    DisplayNamed& operator=(const DisplayNamed&) = delete;
+
+private:
+    bool hadOne = false;
+    std::string saved;
+};
+} // namespace
+
+TEST(DisplayManagerWindow, StartUpOnADisplayItCannotDrawOnFailsWithoutAWindow)
+{
+    if (displayStarted())
+        GTEST_SKIP() << "this process has opened the window already";
+    for (const UnusableServer& server : UNUSABLE_SERVERS)
+    {
+        SCOPED_TRACE(server.what);
+        const XServer running(XServer::Reset::Never, server.depth, server.glx);
+        ASSERT_TRUE(running.running());
+        const DisplayNamed named(running.name());
+        const std::string problem = displayProblem();
+        EXPECT_NE(problem, "");
+        EXPECT_NE(problem.find(server.reason), std::string::npos) << problem;
+        EXPECT_EQ(display().startUp(), -1);
+        EXPECT_EQ(display().getWindow(), nullptr);
+    }
+}
+
+TEST(DisplayManagerWindow, AServerWithOpenGLAndA24BitScreenHasNoProblem)
+{
+    const XServer running(XServer::Reset::Never);
+    ASSERT_TRUE(running.running());
+    const DisplayNamed named(running.name());
+    EXPECT_EQ(displayProblem(), "");
 }
 
 TEST(InputManager, StartUpWithoutADisplayWindowReturnsOne)

@@ -8,17 +8,25 @@
 #include "sfmlCompat.h"
 
 #include <SFML/Audio.hpp>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -686,4 +694,122 @@ TEST_F(ResourceManagerAudio, FullSoundTableAndMusicPlayWithoutAudioErrors)
     EXPECT_EQ(errors.str(), "");
     EXPECT_NE(resources.getSound("s127"), nullptr);
     EXPECT_NE(resources.getMusic("theme"), nullptr);
+}
+
+namespace
+{
+constexpr auto LOAD_TIMEOUT = std::chrono::seconds(5);
+
+// What a player's machine may hold at a data file's name instead of the file
+enum class NotAFile : int
+{
+    Folder = 0,
+    NamedPipe,
+    Socket,
+    LinkToANamedPipe,
+    LinkToAnEndlessDevice,
+    LinkToAFolder,
+};
+
+const std::pair<NotAFile, const char*> NOT_FILES[] = {
+    {NotAFile::Folder, "a folder"},
+    {NotAFile::NamedPipe, "a named pipe"},
+    {NotAFile::Socket, "a socket"},
+    {NotAFile::LinkToANamedPipe, "a link to a named pipe"},
+    {NotAFile::LinkToAnEndlessDevice, "a link to /dev/zero"},
+    {NotAFile::LinkToAFolder, "a link to a folder"},
+};
+
+// Puts one at the name (in the working folder), beside a target of its own for the links
+void makeNotAFile(NotAFile kind, const std::string& name)
+{
+    namespace fs = std::filesystem;
+    const std::string target = name + ".target";
+    switch (kind)
+    {
+    case NotAFile::Folder:
+        ASSERT_TRUE(fs::create_directory(name));
+        break;
+    case NotAFile::NamedPipe:
+        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+        break;
+    case NotAFile::Socket:
+    {
+        const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(listening, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(name.size(), sizeof address.sun_path);
+        name.copy(address.sun_path, name.size());
+        const int bound = bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        close(listening);
+        ASSERT_EQ(bound, 0);
+        break;
+    }
+    case NotAFile::LinkToANamedPipe:
+        ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
+        fs::create_symlink(target, name);
+        break;
+    case NotAFile::LinkToAnEndlessDevice:
+        fs::create_symlink("/dev/zero", name);
+        break;
+    case NotAFile::LinkToAFolder:
+        ASSERT_TRUE(fs::create_directory(target));
+        fs::create_symlink(target, name);
+        break;
+    }
+}
+
+// Runs the load on a thread of its own and waits a few seconds for it. A load stuck on a pipe or
+// reading an endless device cannot be stopped from outside, so the test program then ends, failed.
+template <typename Load> int returningAtOnce(const std::string& what, Load load)
+{
+    std::future<int> result = std::async(std::launch::async, load);
+    if (result.wait_for(LOAD_TIMEOUT) != std::future_status::ready)
+    {
+        std::fprintf(stderr, "FAILED: loading %s did not return within 5 s\n", what.c_str());
+        std::_Exit(1);
+    }
+    return result.get();
+}
+} // namespace
+
+TEST_F(ResourceManagerSprites, WhatIsNoRegularFileLoadsAtOnceAsAMissingFile)
+{
+    for (const auto& [kind, what] : NOT_FILES)
+    {
+        SCOPED_TRACE(what);
+        const std::string name = std::string("sprite-") + std::to_string(static_cast<int>(kind)) + ".txt";
+        ASSERT_NO_FATAL_FAILURE(makeNotAFile(kind, name));
+        EXPECT_EQ(returningAtOnce(what, [&] { return loadSprite(name, name); }), 0);
+        const Sprite* sprite = resources.getSprite(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getFrameCount(), 0);
+        EXPECT_EQ(sprite->getWidth(), 0);
+        EXPECT_EQ(sprite->getHeight(), 0);
+        EXPECT_EQ(sprite->getColor(), Color::Undefined);
+    }
+}
+
+TEST_F(ResourceManagerAudio, WhatIsNoRegularFileLoadsAtOnceAsAMissingFile)
+{
+    for (const auto& [kind, what] : NOT_FILES)
+    {
+        SCOPED_TRACE(what);
+        for (const char* extension : {".wav", ".flac"})
+        {
+            const std::string name = "sound-" + std::to_string(static_cast<int>(kind)) + extension;
+            ASSERT_NO_FATAL_FAILURE(makeNotAFile(kind, name));
+            const std::string described = std::string(what) + " named " + name;
+            EXPECT_EQ(returningAtOnce(described, [&] { return loadSound(name, name); }), -1);
+            EXPECT_EQ(returningAtOnce(described, [&] { return loadMusic(name, name); }), -1);
+            EXPECT_EQ(resources.getSound(name), nullptr);
+            EXPECT_EQ(resources.getMusic(name), nullptr);
+        }
+    }
+    // A link to a real file still loads: the installed launcher links the data
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    std::filesystem::create_symlink("tone.wav", "linked.wav");
+    EXPECT_EQ(loadSound("linked.wav", "linked"), 0);
+    EXPECT_EQ(loadMusic("linked.wav", "linked"), 0);
 }

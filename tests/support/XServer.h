@@ -3,9 +3,9 @@
 #include <string>
 #include <sys/types.h>
 
-/// A virtual X server of the test's own (Xvfb, 1280 × 1024 at 24 bits), on the first free display
-/// number, ended with the test. By default it resets when its last client leaves, as a server
-/// started by xvfb-run or by some display managers does.
+/// A virtual X server of the test's own (Xvfb, 1280 × 1024, by default at 24 bits with OpenGL),
+/// on the first free display number, ended with the test. By default it resets when its last
+/// client leaves, as a server started by xvfb-run or by some display managers does.
 class XServer
 {
 public:
@@ -15,8 +15,15 @@ public:
         Never,
     };
 
-    /// Starts the server and waits until it accepts clients.
-    explicit XServer(Reset reset = Reset::WhenLastClientLeaves);
+    /// Whether the server offers OpenGL to its clients (the GLX extension).
+    enum class Glx : int
+    {
+        Offered = 0,
+        LeftOut,
+    };
+
+    /// Starts the server with a screen of that many bits a pixel and waits until it accepts clients.
+    explicit XServer(Reset reset = Reset::WhenLastClientLeaves, int depth = 24, Glx glx = Glx::Offered);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -18,7 +19,7 @@ constexpr std::chrono::seconds END_TIMEOUT(5);
 constexpr std::chrono::milliseconds POLL_INTERVAL(10);
 } // namespace
 
-XServer::XServer(Reset reset)
+XServer::XServer(Reset reset, int depth, Glx glx)
 {
     // The server writes its display number to this pipe once it accepts clients
     int ready[2];
@@ -29,10 +30,16 @@ XServer::XServer(Reset reset)
     }
     // Everything the child needs is built before fork: after it, only plain system calls
     const std::string readyFd = std::to_string(ready[1]);
+    const std::string screen = "1280x1024x" + std::to_string(depth);
     std::vector<const char*> arguments = {"Xvfb", "-displayfd",   readyFd.c_str(), "-screen",
-                                          "0",    "1280x1024x24", "-nolisten",     "tcp"};
+                                          "0",    screen.c_str(), "-nolisten",     "tcp"};
     if (reset == Reset::Never)
         arguments.push_back("-noreset");
+    if (glx == Glx::LeftOut)
+    {
+        arguments.push_back("-extension");
+        arguments.push_back("GLX");
+    }
     arguments.push_back(nullptr);
 
     server = fork();

@@ -81,7 +81,7 @@ ProgramRun::ProgramRun()
     workFolder = pattern;
     // The program reads its data from the working folder: link the project's, write nothing into it
     const fs::path source(VP_SOURCE_DIR);
-    for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
+    for (const char* name : {"sprites", "sounds", "vp-font.ttf", "demo"})
         fs::create_symlink(source / name, fs::path(workFolder) / name);
     capture = std::make_unique<AudioCapture>(workFolder);
     if (capture->environment().empty())

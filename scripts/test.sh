@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: build with warnings as errors, run every test (under a virtual X
 # server when there is no display), and check that the project builds inside another one; then
-# fuzz the sprite reader and run every test again under the sanitizers.
+# fuzz the sprite and input recording readers and run every test again under the sanitizers.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -43,22 +43,29 @@ for binary in vp_engine_tests vp_game_tests; do
     build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
 done
 
-# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
-# copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.
+# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
+# recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
+# inputs they add stay out of the tree. A crash fails the run; its input is kept.
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_FUZZ=ON \
     -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite
+cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite vp_fuzz_recording
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-cp sprites/*.txt tests/fuzz/corpus/* "$corpus"/
-mkdir -p build-fuzz/crashes
-if ! build-fuzz/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/crashes/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
-    tail -n 60 build-fuzz/fuzz.log
-    echo "fuzz: the sprite reader crashed; copy the input from build-fuzz/crashes/ into tests/fuzz/regressions/"
-    exit 1
-fi
-echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz.log), no crash"
+mkdir -p build-fuzz/crashes "$corpus/sprite" "$corpus/recording"
+cp sprites/*.txt tests/fuzz/corpus/* "$corpus/sprite"/
+cp demo/*.vpr tests/fuzz/recordings/* "$corpus/recording"/
+fuzz() {
+    local reader="$1" what="$2" keep="$3"
+    if ! "build-fuzz/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/crashes/$reader-" "$corpus/$reader" >"build-fuzz/fuzz-$reader.log" 2>&1; then
+        tail -n 60 "build-fuzz/fuzz-$reader.log"
+        echo "fuzz: the $what crashed; copy the input from build-fuzz/crashes/ into $keep"
+        exit 1
+    fi
+    echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/fuzz-$reader.log"), no crash"
+}
+fuzz sprite "sprite reader" tests/fuzz/regressions/
+fuzz recording "input recording reader" tests/fuzz/recordings/
 
 # The same tests again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
 # Warnings are shown but not fatal here: the compiler's checks see the sanitizers' instrumentation

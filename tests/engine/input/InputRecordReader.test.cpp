@@ -3,7 +3,9 @@
 #include "InputRecordWriter.h"
 #include "TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -206,4 +208,32 @@ TEST(InputRecordReader, ARefusedFileLeavesNothingOfTheOneBefore)
     EXPECT_EQ(reader.getStepCount(), 0);
     EXPECT_EQ(reader.getStepsRead(), 0);
     EXPECT_FALSE(reader.next(step));
+}
+
+// The fuzzer's seeds, and any input it once crashed on, kept beside them
+TEST(InputRecordReader, EveryFuzzSeedReadsAsItsNameSays)
+{
+    namespace fs = std::filesystem;
+    const fs::path seeds = fs::path(VP_SOURCE_DIR) / "tests" / "fuzz" / "recordings";
+    const std::map<std::string, int> expected = {
+        {"empty.vpr", 0}, {"idle.vpr", 0}, {"keys-and-mouse.vpr", 0}, {"truncated.vpr", -1}, {"version-2.vpr", -1},
+    };
+    int checked = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(seeds))
+    {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        InputRecordReader reader;
+        const int result = reader.open(entry.path().string());
+        InputRecord step;
+        while (reader.next(step))
+            ;
+        const auto known = expected.find(name);
+        if (known != expected.end())
+        {
+            EXPECT_EQ(result, known->second) << reader.getFault();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(expected.size()));
 }

@@ -560,6 +560,20 @@ TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
     ASSERT_EQ(quitWithQ(300ms), 0);
 }
 
+// While the demo plays, live keys other than Q are ignored (P does not start a game from the
+// title), and Q still quits
+TEST_F(ProgramWindow, DuringTheDemoOnlyQReachesTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(launch({"--demo"}));
+    // The demo shows the title for its first 30 steps, then the instructions: P held all the while
+    desktop.holdKey("p", 2000ms);
+    ASSERT_EQ(quitWithQ(300ms), 0);
+    EXPECT_EQ(run.read("stdout.txt"), "") << "the demo had not run out";
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    EXPECT_GT(countLines(lines, "In loop"), 30);
+    EXPECT_EQ(countLines(lines, "Got keyboard event in player"), 0) << "no game was started";
+}
+
 // A recording the program cannot use is named with its fault on one line, before any window opens
 TEST_F(ProgramWindow, ATruncatedOrJunkRecordingEndsWithOneLineAndStatusTwo)
 {

@@ -4,6 +4,7 @@
 #include "GameSetup.h"
 #include "GameStart.h"
 #include "InputManager.h"
+#include "InputRecordWriter.h"
 #include "Player.h"
 #include "ResourceManager.h"
 #include "benchSupport.h"
@@ -12,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -49,8 +52,9 @@ bool buildScene(GameDriver& driver, Scene scene, int spells)
     return firstOfType(PLAYER_TYPE) != nullptr && (scene != Scene::BossFight || firstOfType(BOSS_TYPE) != nullptr);
 }
 
-// Arguments: the scene, and for the boss fight the spells cast before timing. Each iteration is
-// the engine's own step of the loop, `GameManager::step()`, with the scripted player as its input
+// Arguments: the scene, for the boss fight the spells cast before timing, and whether the input
+// is recorded (as --record does: every delivered turn's input written). Each iteration is the
+// engine's own step of the loop, `GameManager::step()`, with the scripted player as its input
 // source: the step event, input, update, drawing and showing the frame.
 void wholeStep(benchmark::State& state)
 {
@@ -71,6 +75,15 @@ void wholeStep(benchmark::State& state)
         state.SkipWithError("the scripted game did not reach the scene");
         return;
     }
+    const bool recording = state.range(2) != 0;
+    const std::filesystem::path recordingFile = std::filesystem::temp_directory_path() / "vp-bench-step.vpr";
+    InputRecordWriter writer;
+    if (recording && writer.open(recordingFile.string()) != 0)
+    {
+        state.SkipWithError("the recording cannot be written");
+        return;
+    }
+    InputManager::getInstance().setRecorder(recording ? &writer : nullptr);
 
     double wallTotal = 0;
     double drawCallTotal = 0;
@@ -99,18 +112,56 @@ void wholeStep(benchmark::State& state)
             state.counters["hero_health"] = hero->getHealth();
         }
     }
+    InputManager::getInstance().setRecorder(nullptr);
+    if (recording)
+    {
+        writer.close();
+        std::filesystem::remove(recordingFile);
+    }
     static const char* const NAMES[] = {"start screen", "level start", "boss fight"};
-    state.SetLabel(NAMES[state.range(0)]);
+    state.SetLabel(std::string(NAMES[state.range(0)]) + (recording ? ", recorded" : ""));
     clearWorld();
+}
+// What recording adds to a step on its own: one step's input written through the writer's buffer
+// to a file, for a step without input (0) and a busy one (1: a key pressed, two held, the pointer
+// moved and a click, with the button held)
+void recordingWrite(benchmark::State& state)
+{
+    InputRecord input;
+    if (state.range(0) != 0)
+    {
+        input.queueKey(Key::W, KeyboardAction::Pressed);
+        input.queueMouse(MouseAction::Moved, MouseButton::Undefined, Vector(41.0833321f, 12.34375f));
+        input.queueMouse(MouseAction::Clicked, MouseButton::Right, Vector(41.0833321f, 12.34375f));
+        input.heldKeys = {Key::W, Key::D};
+        input.heldButtons = {MouseButton::Right};
+        input.pointer = Vector(41.0833321f, 12.34375f);
+    }
+    const std::filesystem::path recordingFile = std::filesystem::temp_directory_path() / "vp-bench-write.vpr";
+    InputRecordWriter writer;
+    if (writer.open(recordingFile.string()) != 0)
+    {
+        state.SkipWithError("the recording cannot be written");
+        return;
+    }
+    for (auto _ : state)
+        writer.write(input);
+    writer.close();
+    std::filesystem::remove(recordingFile);
+    state.SetLabel(state.range(0) != 0 ? "busy step" : "step without input");
 }
 } // namespace
 
+BENCHMARK(recordingWrite)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(wholeStep)
-    ->ArgNames({"scene", "spells"})
-    ->Args({static_cast<int>(Scene::StartScreen), 0})
-    ->Args({static_cast<int>(Scene::LevelStart), 0})
-    ->Args({static_cast<int>(Scene::BossFight), 0})
-    ->Args({static_cast<int>(Scene::BossFight), 2})
+    ->ArgNames({"scene", "spells", "recording"})
+    ->Args({static_cast<int>(Scene::StartScreen), 0, 0})
+    ->Args({static_cast<int>(Scene::LevelStart), 0, 0})
+    ->Args({static_cast<int>(Scene::LevelStart), 0, 1})
+    ->Args({static_cast<int>(Scene::BossFight), 0, 0})
+    ->Args({static_cast<int>(Scene::BossFight), 2, 0})
+    ->Args({static_cast<int>(Scene::BossFight), 2, 1})
     ->Iterations(TIMED_STEPS)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@ include(CMakePackageConfigHelpers)
 
 set(VP_INSTALL_GAMESDIR "games" CACHE STRING "Where the launcher goes, under the prefix")
 set(VP_INSTALL_PROGRAMDIR "lib/games/vesperine" CACHE STRING "Where the program goes, under the prefix")
-set(VP_INSTALL_DATADIR "share/games/vesperine" CACHE STRING "Where the sprites and sounds go, under the prefix")
+set(VP_INSTALL_DATADIR "share/games/vesperine" CACHE STRING "Where the sprites, sounds and demo go, under the prefix")
 set(VP_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/vesperine")
 set(VP_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Vesperine")
 set(VP_APP_ID "io.github.vesperine.Vesperine" CACHE STRING "The game's desktop and AppStream identifier")
@@ -37,6 +37,8 @@ install(TARGETS vesperine RUNTIME DESTINATION ${VP_INSTALL_PROGRAMDIR} COMPONENT
 install(DIRECTORY sprites/ DESTINATION ${VP_INSTALL_DATADIR}/sprites COMPONENT game FILES_MATCHING PATTERN "*-spr.txt")
 install(DIRECTORY sounds/ DESTINATION ${VP_INSTALL_DATADIR}/sounds COMPONENT game
     FILES_MATCHING PATTERN "*.wav" PATTERN "*.flac")
+# The recording of a won game that --demo plays back
+install(FILES demo/won-game.vpr DESTINATION ${VP_INSTALL_DATADIR}/demo COMPONENT game)
 
 # The launcher finds the program and the data from its own place, so any prefix works
 file(RELATIVE_PATH VP_LAUNCHER_TO_PREFIX "/prefix/${VP_INSTALL_GAMESDIR}" "/prefix")

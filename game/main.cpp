@@ -1,7 +1,10 @@
-// The program's entry: start the engine, load the game, run the loop until game over, stop in order.
+// The program's entry: read the arguments, start the engine, load the game, run the loop until
+// game over, stop in order.
+#include "CommandLine.h"
 #include "GameManager.h"
 #include "GameSetup.h"
 #include "LogManager.h"
+#include "RecordingSession.h"
 #include "displayCheck.h"
 #include "reportMissingData.h"
 
@@ -38,8 +41,16 @@ void catchStopSignals()
 }
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    const CommandLine command(argc, argv);
+    if (command.endsAtOnce())
+        return command.answer(stdout, stderr);
+    // A recording that cannot be written or read ends the program before its window opens
+    RecordingSession recording;
+    if (recording.open(command, stderr) != 0)
+        return 2;
+
     catchStopSignals();
     // The window library aborts without a display; say so plainly instead. The probe's connection
     // stays open until the window has its own: a server that resets when its last client leaves
@@ -68,7 +79,8 @@ int main()
     vp::LogManager::getInstance().setFlush(true);
     loadResources();
     populateWorld();
+    recording.attach(stdout);
     GameManager::getInstance().run();
     GameManager::getInstance().shutDown();
-    return 0;
+    return recording.close(stderr);
 }

@@ -69,3 +69,12 @@ steps="$(grep -c '^In loop$' "$state/vesperine.log" || true)"
 [ "$steps" -gt 10 ] || fail "only $steps 'In loop' lines in $state/vesperine.log"
 [ ! -s "$errors" ] || ! grep -q '^vesperine: ' "$errors" || fail "the game or its launcher reported missing data"
 echo "check-installed: exit status 0 after Q; $state/vesperine.log has $steps 'In loop' lines"
+
+# The launcher passes its arguments on, and links the demo that --demo plays
+version="$("$launcher" --version 2>>"$errors")" || fail "--version ended with a failure"
+case "$version" in
+"vesperine "[0-9]*) ;;
+*) fail "--version printed \"$version\"" ;;
+esac
+[ -L "$state/demo" ] && [ -r "$state/demo/won-game.vpr" ] || fail "$state does not link the demo"
+echo "check-installed: $version; the demo is linked"

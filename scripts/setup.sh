@@ -62,6 +62,7 @@ test_packages=(
     "libclang-rt-dev|clang's sanitizer and fuzzer runtime, for the fuzz build"
     "ccache|a compile cache outside the clone: a second test run recompiles only what changed"
     "valgrind|memcheck runs of the whole game (README); the soak test reads its header to know when it runs under it"
+    "imagemagick|convert and mogrify: scripts/demo.sh makes the README's animation of the demo from its frames"
 )
 # Pinned: installed where the release has it; the format check says it was skipped elsewhere
 format_package="clang-format-$format_version|the format check (clang-format $format_version exactly: versions format differently)"

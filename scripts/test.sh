@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: build with warnings as errors, run every test (under a virtual X
 # server when there is no display), and check that the project builds inside another one; then
-# fuzz the sprite reader and run every test again under the sanitizers, and check the installed
-# game and the example. Ends with how long each phase took.
+# fuzz the sprite and input recording readers and run every test again under the sanitizers,
+# and check the installed game and the example. Ends with how long each phase took.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -89,7 +89,7 @@ for binary in vp_engine_tests vp_game_tests; do
     build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
 done
 
-# One clang build serves the sanitizers and the fuzzer: everything with AddressSanitizer (leaks
+# One clang build serves the sanitizers and the fuzzers: everything with AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, the fuzz targets with libFuzzer's coverage as well.
 # Warnings are shown but not fatal here: the compiler's checks see the sanitizers'
 # instrumentation and report paths no program takes, and GCC's own manual advises against
@@ -99,27 +99,48 @@ CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SA
     -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 
-# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, in a scratch
-# copy, so that the inputs it adds stay out of the tree. A crash fails the run; its input is kept.
-phase "fuzzing"
+# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
+# recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
+# inputs they add stay out of the tree. Each fuzzer takes one core, beside the sanitized tests
+# below, which wait on nothing else. A crash fails the run; its input is kept.
+phase "fuzzing, and the sanitized tests beside it"
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-cp sprites/*.txt tests/fuzz/corpus/* "$corpus"/
-mkdir -p build-sanitize/crashes
-if ! build-sanitize/tests/fuzz/vp_fuzz_sprite -max_total_time=60 -print_final_stats=1 \
-    -artifact_prefix=build-sanitize/crashes/ "$corpus" >build-sanitize/fuzz.log 2>&1; then
-    tail -n 60 build-sanitize/fuzz.log
-    echo "fuzz: the sprite reader crashed; copy the input from build-sanitize/crashes/ into tests/fuzz/regressions/"
-    exit 1
-fi
-echo "fuzz: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' build-sanitize/fuzz.log), no crash"
+mkdir -p build-sanitize/crashes "$corpus/sprite" "$corpus/recording"
+cp sprites/*.txt tests/fuzz/corpus/* "$corpus/sprite"/
+cp demo/*.vpr tests/fuzz/recordings/* "$corpus/recording"/
+fuzz() {
+    local reader="$1"
+    "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix="build-sanitize/crashes/$reader-" "$corpus/$reader" >"build-sanitize/fuzz-$reader.log" 2>&1
+}
+fuzz_report() {
+    local reader="$1" what="$2" keep="$3" status="$4"
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "build-sanitize/fuzz-$reader.log"
+        echo "fuzz: the $what crashed; copy the input from build-sanitize/crashes/ into $keep"
+        exit 1
+    fi
+    echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "build-sanitize/fuzz-$reader.log"), no crash"
+}
+fuzz sprite &
+sprite_fuzzer=$!
+fuzz recording &
+recording_fuzzer=$!
 
 # The same tests again under the sanitizers
-phase "sanitized tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+
+status=0
+wait "$sprite_fuzzer" || status=$?
+fuzz_report sprite "sprite reader" tests/fuzz/regressions/ "$status"
+status=0
+wait "$recording_fuzzer" || status=$?
+fuzz_report recording "input recording reader" tests/fuzz/recordings/ "$status"
+
 
 # The window and audio tests run Mesa's software GL driver, which needs two allowances:
 # - Mesa unloads the driver when the window's display closes, before the leak check, so what the

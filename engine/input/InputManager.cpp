@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "InputRecordWriter.h"
 #include "InputSource.h"
 #include "sfmlCompat.h"
 #include "utility.h"
@@ -69,15 +70,18 @@ void InputManager::shutDown()
 
 void InputManager::processInput()
 {
-    if (source != nullptr)
-        deliver(source->gather());
-    else if (window != nullptr)
-        deliver(gatherFromWindow());
+    // Every turn is recorded, one without input too, so that a replay keeps step with the game
+    InputRecord input = source != nullptr ? source->gather() : gatherFromWindow();
+    if (recorder != nullptr)
+        recorder->write(input);
+    deliver(input);
 }
 
 InputRecord InputManager::gatherFromWindow()
 {
     InputRecord input;
+    if (window == nullptr)
+        return input;
     const DisplayManager& display = DisplayManager::getInstance();
     const auto toCells = [&display](int px, int py)
     { return display.pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py))); };

@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics.hpp>
 
+class InputRecordWriter;
 class InputSource;
 
 /// Turns the window's queued events and the held keys and buttons into events for every object.
@@ -27,16 +28,19 @@ public:
     void deliver(const InputRecord& input);
     /// Takes each turn's input from `scripted` instead of the window; null goes back to the window.
     void setSource(InputSource* scripted) { source = scripted; }
+    /// Also writes each turn's input, as it is delivered, to `writer`; null stops that.
+    void setRecorder(InputRecordWriter* writer) { recorder = writer; }
+    /// The window's queued events and, while it has the focus, its held keys and buttons; nothing
+    /// without a window. Sources that pass some live input on (a replay) read the window with it.
+    InputRecord gatherFromWindow();
     /// The engine key for an SFML key code; Undefined for keys the engine does not map.
     static Key toKey(sf::Keyboard::Key code);
 
 private:
     InputManager() = default;
 
-    /// The window's queued events and, while it has the focus, its held keys and buttons.
-    InputRecord gatherFromWindow();
-
     sf::RenderWindow* window = nullptr;
     InputSource* source = nullptr;
+    InputRecordWriter* recorder = nullptr;
     KeyboardSnapshot heldKeys;
 };

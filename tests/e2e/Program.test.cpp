@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 const std::string TITLE = "Vesperine";
 constexpr std::uint32_t GREEN = 0x00ff00;
+constexpr std::uint32_t YELLOW = 0xffff00;
 constexpr auto KEY_HOLD = 100ms;
 // Bounds of every wait: far beyond what a healthy program needs, so only a hang reaches them
 constexpr auto WINDOW_TIMEOUT = 15s;
@@ -35,6 +37,9 @@ constexpr int VIEW_COLUMNS = 80;
 constexpr int CELL_WIDTH = 12;
 constexpr int CELL_HEIGHT = 32;
 constexpr int HERO_VIEW_ROW = 12;
+// The game-over pictures, 59 by 11 cells, stand in the middle of the view
+constexpr int WON_LEFT_COLUMN = 40 - 59 / 2;
+constexpr int WON_TOP_ROW = 12 - 11 / 2;
 // Pixels of the 1024 × 768 window: a change of this many is a different screen, not a flicker
 constexpr int SCREEN_CHANGE = 20000;
 constexpr int FLICKER = 2000;
@@ -157,11 +162,14 @@ class ProgramWindow : public ::testing::Test
 protected:
     void TearDown() override { desktop.releaseAll(); }
 
-    // Starts the program, waits for its window and its first drawn frame, and gives it the keyboard
-    void launch()
+    // Starts the program with the arguments, waits for its window and its first drawn frame, and
+    // gives it the keyboard
+    void launch(std::vector<std::string> arguments = {})
     {
         ASSERT_TRUE(desktop.connected()) << "no X server";
         const std::vector<unsigned long> before = desktop.windowsTitled(TITLE);
+        window = 0;
+        run.setArguments(std::move(arguments));
         ASSERT_TRUE(run.start());
         // Watch for the window and for an early end together, so a failing start is seen at once
         const Clock::time_point shown = Clock::now() + WINDOW_TIMEOUT;
@@ -485,5 +493,146 @@ TEST(OwnServerWindow, OnADisplayItCannotDrawOnItSaysWhyOnOneLineAndExitsWithOne)
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_EQ(errors.rfind("vesperine: cannot draw on the display " + server.name() + ": ", 0), 0U) << errors;
         EXPECT_FALSE(run.exists("vesperine.log"));
+    }
+}
+
+// Arguments that answer at once: the usage, the version, and a misuse, without opening a window
+TEST_F(ProgramWindow, HelpAndVersionAnswerWithStatusZeroAndAnythingElseWithTheUsageAndStatusTwo)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int status;
+        const char* outputStart;
+        const char* errorStart;
+    } cases[] = {
+        {{"--version"}, 0, "vesperine 1.1.0\n", ""},
+        {{"--help"}, 0, "usage: vesperine ", ""},
+        {{"--fullscreen"}, 2, "", "vesperine: unknown argument \"--fullscreen\"\nusage: vesperine "},
+        {{"--replay"}, 2, "", "vesperine: --replay needs a file\nusage: vesperine "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.front());
+        run.setArguments(c.arguments);
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), c.status);
+        const std::string output = run.read("stdout.txt");
+        const std::string errors = run.read("stderr.txt");
+        EXPECT_EQ(output.rfind(c.outputStart, 0), 0U) << output;
+        EXPECT_EQ(errors.rfind(c.errorStart, 0), 0U) << errors;
+        EXPECT_EQ(output.empty(), std::string(c.outputStart).empty());
+        EXPECT_EQ(errors.empty(), std::string(c.errorStart).empty());
+        EXPECT_FALSE(run.exists("vesperine.log")) << "the game never started";
+    }
+}
+
+// A game recorded from real key presses plays back by itself: the replay ends with the line that
+// counts the steps recorded, and it repeats the game's log line for line
+TEST_F(ProgramWindow, AGameRecordedWithRealKeysReplaysStepForStepAndSaysWhenItEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(launch({"--record", "game.vpr"}));
+    const Screenshot title = shotAfterSteps();
+    desktop.holdKey("p", KEY_HOLD);
+    shotOnceChangedFrom(title);
+    desktop.holdKey("a", 400ms);
+    desktop.holdKey("w", 600ms);
+    ASSERT_EQ(quitWithQ(300ms), 0);
+    const std::vector<std::string> recordedLog = linesOf(run.read("vesperine.log"));
+    const int recordedSteps = countLines(recordedLog, "In loop");
+    ASSERT_GT(countLines(recordedLog, "Got keyboard event in player"), 10) << "the hero was played";
+    const std::string recording = run.read("game.vpr");
+    ASSERT_EQ(recording.rfind("vesperine input recording\nversion 1\n", 0), 0U);
+    EXPECT_NE(recording.find("end " + std::to_string(recordedSteps) + "\n"), std::string::npos);
+
+    // The recording's own Q ends the replay at the step where it ended the game
+    ASSERT_NO_FATAL_FAILURE(launch({"--replay", "game.vpr"}));
+    const auto replayTime = std::chrono::milliseconds(recordedSteps * 30) + WINDOW_TIMEOUT;
+    ASSERT_EQ(run.waitForExit(std::chrono::duration_cast<std::chrono::milliseconds>(replayTime)), 0);
+    EXPECT_EQ(run.read("stdout.txt"), "vesperine: replay ended after " + std::to_string(recordedSteps) + " steps\n");
+    EXPECT_EQ(linesOf(run.read("vesperine.log")), recordedLog);
+}
+
+// The shipped demo wins the game in the window, then hands the game to the keyboard
+TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(launch({"--demo"}));
+    // The won picture's yellow frame: the cells of its top and bottom edges, 59 cells across,
+    // which no volley of the boss's yellow shots draws
+    const auto wonEdgeCells = [](const Screenshot& shot)
+    {
+        int cells = 0;
+        for (const int row : {WON_TOP_ROW, WON_TOP_ROW + 10})
+            for (int column = WON_LEFT_COLUMN; column < WON_LEFT_COLUMN + 59; ++column)
+                cells += pixelsOf(shot, column * CELL_WIDTH, row * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT, YELLOW) > 0;
+        return cells;
+    };
+    // About half a minute at the loop's pace; a loaded machine may take longer
+    const Clock::time_point deadline = Clock::now() + 120s;
+    int mostEdgeCells = 0;
+    while (Clock::now() < deadline && run.read("stdout.txt").empty())
+    {
+        mostEdgeCells = std::max(mostEdgeCells, wonEdgeCells(desktop.capture(window)));
+        std::this_thread::sleep_for(100ms);
+    }
+    std::printf("won picture: %d of its 118 edge cells seen\n", mostEdgeCells);
+    EXPECT_GE(mostEdgeCells, 2 * 59 - 4) << "the won screen never showed";
+    EXPECT_EQ(run.read("stdout.txt"), "vesperine: replay ended after 1046 steps\n");
+
+    // The recording ends on the start screen, where the live keyboard has the game again
+    const Screenshot start = shotAfterSteps();
+    desktop.holdKey("p", KEY_HOLD);
+    const Screenshot level = shotOnceChangedFrom(start);
+    EXPECT_GT(pixelsDiffering(level, start), SCREEN_CHANGE) << "P started a level";
+    ASSERT_EQ(quitWithQ(300ms), 0);
+}
+
+// While the demo plays, live keys other than Q are ignored (P does not start a game from the
+// title), and Q still quits
+TEST_F(ProgramWindow, DuringTheDemoOnlyQReachesTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(launch({"--demo"}));
+    // The demo shows the title for its first 30 steps, then the instructions: P held all the while
+    desktop.holdKey("p", 2000ms);
+    ASSERT_EQ(quitWithQ(300ms), 0);
+    EXPECT_EQ(run.read("stdout.txt"), "") << "the demo had not run out";
+    const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));
+    EXPECT_GT(countLines(lines, "In loop"), 30);
+    EXPECT_EQ(countLines(lines, "Got keyboard event in player"), 0) << "no game was started";
+}
+
+// A recording the program cannot use is named with its fault on one line, before any window opens
+TEST_F(ProgramWindow, ATruncatedOrJunkRecordingEndsWithOneLineAndStatusTwo)
+{
+    const std::string demo = run.read("demo/won-game.vpr");
+    ASSERT_GT(demo.size(), 100U);
+    const struct
+    {
+        const char* name;
+        std::string contents;
+        const char* fault;
+    } cases[] = {
+        {"cut.vpr", demo.substr(0, demo.size() / 2), "is truncated in step "},
+        {"junk.vpr",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         "is not an input recording"},
+        {"later.vpr", "vesperine input recording\nversion 9\nend 0\n", "is of version 9; this program reads version 1"},
+        {"missing.vpr", "", "cannot be opened (No such file or directory)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.contents.empty())
+            std::ofstream(run.folder() + "/" + c.name, std::ios::binary) << c.contents;
+        run.setArguments({"--replay", c.name});
+        ASSERT_TRUE(run.start());
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 2);
+        const std::string errors = run.read("stderr.txt");
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(errors.rfind(std::string("vesperine: ") + c.name + ": " + c.fault, 0), 0U) << errors;
+        EXPECT_EQ(run.read("stdout.txt"), "");
+        EXPECT_FALSE(run.exists("vesperine.log")) << "the game never started";
     }
 }

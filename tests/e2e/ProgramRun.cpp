@@ -81,7 +81,7 @@ ProgramRun::ProgramRun()
     workFolder = pattern;
     // The program reads its data from the working folder: link the project's, write nothing into it
     const fs::path source(VP_SOURCE_DIR);
-    for (const char* name : {"sprites", "sounds", "vp-font.ttf"})
+    for (const char* name : {"sprites", "sounds", "vp-font.ttf", "demo"})
         fs::create_symlink(source / name, fs::path(workFolder) / name);
     capture = std::make_unique<AudioCapture>(workFolder);
     if (capture->environment().empty())
@@ -119,7 +119,11 @@ bool ProgramRun::launch(const std::vector<std::string>& environmentEntries)
         environment.push_back(const_cast<char*>(entry.c_str()));
     environment.push_back(nullptr);
     const std::string program = VP_PROGRAM;
-    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argumentList = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argumentList.push_back(const_cast<char*>(argument.c_str()));
+    argumentList.push_back(nullptr);
+    const std::string outputFile = workFolder + "/stdout.txt";
     const std::string errorFile = workFolder + "/stderr.txt";
 
     child = fork();
@@ -128,14 +132,14 @@ bool ProgramRun::launch(const std::vector<std::string>& environmentEntries)
         // Should the test process itself be killed (a time-out), the program goes with it
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int input = open("/dev/null", O_RDONLY);
-        const int output = open("/dev/null", O_WRONLY);
+        const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (chdir(workFolder.c_str()) != 0 || input < 0 || output < 0 || errors < 0)
             _exit(127);
         dup2(input, STDIN_FILENO);
         dup2(output, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
-        execve(program.c_str(), arguments, environment.data());
+        execve(program.c_str(), argumentList.data(), environment.data());
         _exit(127);
     }
     return child > 0;

@@ -9,8 +9,8 @@
 class AudioCapture;
 
 /// One run of the real program in a fresh temporary working folder that links in the project's
-/// font, sprites and sounds, with its sound output captured and standard error kept in "stderr.txt". A program still
-/// running at the end is killed; the folder is removed.
+/// font, sprites, sounds and demo, with its sound output captured and standard error kept in "stderr.txt". A program
+/// still running at the end is killed; the folder is removed.
 class ProgramRun
 {
 public:
@@ -20,7 +20,10 @@ public:
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    /// Starts the program, with DISPLAY unset when withDisplay is false. False when it could not be started.
+    /// The arguments the next start passes to the program (none at first).
+    void setArguments(std::vector<std::string> programArguments) { arguments = std::move(programArguments); }
+    /// Starts the program, with DISPLAY unset when withDisplay is false; standard output goes to
+    /// "stdout.txt". False when it could not be started.
     bool start(bool withDisplay = true);
     /// Starts the program on the X server named displayName (":3"). False when it could not be started.
     bool startOnDisplay(const std::string& displayName);
@@ -47,6 +50,7 @@ private:
     void stop();
 
     std::string workFolder;
+    std::vector<std::string> arguments;
     std::unique_ptr<AudioCapture> capture;
     pid_t child = -1;
 };

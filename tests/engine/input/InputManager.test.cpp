@@ -3,10 +3,12 @@
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "InputRecordWriter.h"
 #include "InputSource.h"
 #include "KeyboardSnapshot.h"
 #include "Recorder.h"
 #include "Screen.h"
+#include "TempFolder.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "XInput.h"
@@ -399,4 +401,34 @@ TEST_F(InputManagerTest, AScriptedSourceIsGatheredOncePerStepAndDeliveredTheSame
     EXPECT_EQ(words, (std::vector<std::string>{keyEvent(KeyboardAction::Pressed, Key::D),
                                                keyEvent(KeyboardAction::Down, Key::D),
                                                mouseEvent(MouseAction::Pressed, MouseButton::Right)}));
+}
+
+TEST_F(InputManagerTest, ARecorderWritesEveryTurnAsDeliveredTurnsWithoutInputToo)
+{
+    struct Script : InputSource
+    {
+        int turn = 0;
+        InputRecord gather() override
+        {
+            InputRecord record;
+            if (turn++ == 1)
+            {
+                record.queueKey(Key::D, KeyboardAction::Pressed);
+                record.heldKeys = {Key::D};
+            }
+            return record;
+        }
+    } script;
+    const TempFolder folder;
+    InputRecordWriter writer;
+    ASSERT_EQ(writer.open("turns.vpr"), 0);
+    input().setRecorder(&writer);
+    input().setSource(&script);
+    for (int turn = 0; turn < 3; ++turn)
+        input().processInput();
+    input().setSource(nullptr);
+    input().setRecorder(nullptr);
+    input().processInput();
+    ASSERT_EQ(writer.close(), 0);
+    EXPECT_EQ(TempFolder::read("turns.vpr"), "vesperine input recording\nversion 1\n-\np34 h34\n-\nend 3\n");
 }

@@ -1,0 +1,43 @@
+#include "DemoGame.h"
+
+#include "BossRoute.h"
+#include "GameDriver.h"
+#include "Object.h"
+#include "Sprite.h"
+
+#include <string>
+
+namespace
+{
+bool showsWonScreen()
+{
+    const Object* screen = firstOfType("GameOver");
+    return screen != nullptr && screen->getAnimation().getSprite() != nullptr &&
+           screen->getAnimation().getSprite()->getLabel() == "GameWon";
+}
+} // namespace
+
+bool playDemoGame(GameDriver& driver)
+{
+    // The title, the instructions and the title again
+    driver.steps(30);
+    driver.tap(Key::I);
+    driver.steps(75);
+    driver.tap(Key::B);
+    driver.steps(15);
+
+    // The whole-game tests' winning route: both buttons, the door, the boss beaten with sword and
+    // spells
+    driver.tap(Key::P);
+    playRouteTo(driver, RouteMark::LastSpell);
+
+    // The won screen shows for its length, then the start screen comes back
+    bool won = false;
+    for (int step = 0; step < 400 && countOfType("GameStart") == 0; ++step)
+    {
+        won = won || showsWonScreen();
+        driver.step();
+    }
+    driver.steps(30);
+    return won && countOfType("GameStart") == 1 && countOfType("all") == 1;
+}

@@ -1,0 +1,57 @@
+// Records the demo that ships with the game: the scripted winning game played through the
+// engine's windowless step, each step's input written by the recording writer.
+//   vp_record_demo FILE
+#include "DemoGame.h"
+#include "GameDriver.h"
+#include "GameManager.h"
+#include "GameSetup.h"
+#include "GameStart.h"
+#include "InputManager.h"
+#include "InputRecordWriter.h"
+#include "WorldManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: vp_record_demo FILE\n");
+        return 2;
+    }
+    InputRecordWriter writer;
+    if (writer.open(argv[1]) != 0)
+    {
+        std::fprintf(stderr, "vp_record_demo: %s: cannot be written\n", argv[1]);
+        return 1;
+    }
+
+    // The game as the program starts it: its data from the project's folder, a one-screen world
+    // holding the start screen, and the random sequence of a program that never seeds it
+    if (chdir(VP_SOURCE_DIR) != 0)
+        return 1;
+    loadResources();
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    const Box screen(Vector(), 80, 24);
+    world.setBoundary(screen);
+    world.setView(screen);
+    std::srand(1);
+    new GameStart;
+
+    InputManager::getInstance().setRecorder(&writer);
+    GameDriver driver;
+    const bool won = playDemoGame(driver);
+    InputManager::getInstance().setRecorder(nullptr);
+    if (writer.close() != 0 || !won)
+    {
+        std::fprintf(stderr, "vp_record_demo: %s\n", won ? "the file could not be written" : "the game was not won");
+        return 1;
+    }
+    const int steps = writer.getStepCount();
+    std::printf("vp_record_demo: %s: %d steps, %.1f s at %d ms a step\n", argv[1], steps,
+                steps * GameManager::FRAME_TIME_MS / 1000.0, GameManager::FRAME_TIME_MS);
+    return 0;
+}

@@ -218,7 +218,7 @@ void hugeFramesFrame(benchmark::State& state)
     constexpr int SIDE = 256;
     constexpr int PICTURES = 3;
     const Frame frame(SIDE, SIDE, std::string(static_cast<std::size_t>(SIDE * SIDE), 'W'));
-    WorldManager::getInstance().setView(Box(Vector(), 80, 24));
+    WorldManager::getInstance().setView(Box(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS));
     DisplayManager& display = DisplayManager::getInstance();
     const auto drawAll = [&]
     {

@@ -51,6 +51,15 @@ protected:
         return hero;
     }
 
+    /// Turns the hero with one tap of A (left) or D (right) and lets the step after pass.
+    static void face(GameDriver& play, Key side)
+    {
+        play.press(side);
+        play.step();
+        play.release(side);
+        play.step();
+    }
+
     GameDriver driver;
 };
 
@@ -403,10 +412,7 @@ TEST_F(PlayerTest, TheStrokeReachesAnEnemyStandingRightNextToTheHero)
         freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
-        play.press(c.facing);
-        play.step();
-        play.release(c.facing);
-        play.step();
+        face(play, c.facing);
         const Vector heroAt = hero->getPosition();
         const auto* enemy =
             new Enemy(static_cast<int>(heroAt.getX() + c.enemySide), static_cast<int>(heroAt.getY()), 0, 0, 10);
@@ -460,10 +466,7 @@ TEST_F(PlayerTest, TheStrokeHitsAGnatSittingOnTheHeroAndAnEnemyTouchingItsSides)
         freshWorld();
         GameDriver play;
         const Player* hero = placeHero();
-        play.press(c.facing);
-        play.step();
-        play.release(c.facing);
-        play.step();
+        face(play, c.facing);
         const Vector heroAt = hero->getPosition();
         const float side = c.facing == Key::A ? -1.0f : 1.0f;
         const Vector foeAt = heroAt + Vector(side * c.offset.getX(), c.offset.getY());

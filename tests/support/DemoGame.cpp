@@ -2,9 +2,13 @@
 
 #include "BossRoute.h"
 #include "GameDriver.h"
+#include "GameStart.h"
 #include "Object.h"
 #include "Sprite.h"
+#include "WorldManager.h"
+#include "displayDefaults.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -16,6 +20,17 @@ bool showsWonScreen()
            screen->getAnimation().getSprite()->getLabel() == "GameWon";
 }
 } // namespace
+
+void startGameAsTheProgramDoes()
+{
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    const Box screen(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS);
+    world.setBoundary(screen);
+    world.setView(screen);
+    std::srand(1);
+    new GameStart;
+}
 
 bool playDemoGame(GameDriver& driver)
 {

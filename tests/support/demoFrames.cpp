@@ -1,10 +1,10 @@
 // Replays a recording in the window, as the program's --demo does but step by step without the
 // wait, and saves every n-th drawn frame as a picture, for the README's animation (scripts/demo.sh).
 //   vp_demo_frames RECORDING FOLDER EVERY
+#include "DemoGame.h"
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "GameSetup.h"
-#include "GameStart.h"
 #include "InputManager.h"
 #include "InputRecordReader.h"
 #include "InputReplay.h"
@@ -54,13 +54,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     loadResources();
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    const Box screen(Vector(), 80, 24);
-    world.setBoundary(screen);
-    world.setView(screen);
-    std::srand(1);
-    new GameStart;
+    startGameAsTheProgramDoes();
 
     InputReplay replay(recording);
     InputManager::getInstance().setSource(&replay);
@@ -68,7 +62,7 @@ int main(int argc, char* argv[])
     for (int step = 0; !replay.hasEnded(); ++step)
     {
         GameManager::getInstance().stepWorld();
-        world.draw();
+        WorldManager::getInstance().draw();
         if (step % every == 0)
         {
             char name[32];

@@ -5,13 +5,10 @@
 #include "GameDriver.h"
 #include "GameManager.h"
 #include "GameSetup.h"
-#include "GameStart.h"
 #include "InputManager.h"
 #include "InputRecordWriter.h"
-#include "WorldManager.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -33,13 +30,7 @@ int main(int argc, char* argv[])
     if (chdir(VP_SOURCE_DIR) != 0)
         return 1;
     loadResources();
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    const Box screen(Vector(), 80, 24);
-    world.setBoundary(screen);
-    world.setView(screen);
-    std::srand(1);
-    new GameStart;
+    startGameAsTheProgramDoes();
 
     InputManager::getInstance().setRecorder(&writer);
     GameDriver driver;

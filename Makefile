@@ -26,10 +26,9 @@ bench:
 	@scripts/setup.sh bench
 	@scripts/bench.sh
 
-# `make package` builds the game's Debian package, build-package/vesperine_<version>_<arch>.deb
+# `make package` builds the game's Debian package from debian/, build-package/vesperine_<version>_<arch>.deb,
+# for the Debian release it is built on
 .PHONY: package
 package:
 	@scripts/setup.sh package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@cmake --build build-package -j $(JOBS) --target vesperine
-	@cd build-package && cpack
+	@scripts/build-package.sh $(JOBS)

@@ -13,10 +13,9 @@ set(VP_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/vesperine")
 set(VP_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Vesperine")
 set(VP_APP_ID "io.github.vesperine.Vesperine" CACHE STRING "The game's desktop and AppStream identifier")
 set(VP_DEVELOPER_ID "io.github.vesperine" CACHE STRING "The developers' AppStream identifier")
-set(VP_HOMEPAGE "https://github.com/vesperine/vesperine" CACHE STRING "The project's home page")
+set(VP_HOMEPAGE "https://vesperine.github.io" CACHE STRING "The project's home page")
 set(VP_SCREENSHOT_URL "https://raw.githubusercontent.com/vesperine/vesperine/main/docs"
     CACHE STRING "Where the published screenshots of docs/ are found")
-set(VP_RELEASE_DATE "2026-12-14" CACHE STRING "The release date of this version, for the AppStream metadata")
 
 # The same name inside this build as for an installed engine, so that code on the engine links it alike
 add_library(Vesperine::engine ALIAS vp_engine)

@@ -48,8 +48,9 @@ bench_packages=(
     "xauth|xvfb-run needs it to let programs connect to the virtual X server"
 )
 package_packages=(
-    "dpkg-dev|dpkg-shlibdeps, which finds the Debian package's library dependencies"
-    "file|CPack tells the program's binary from its data with it"
+    "dpkg-dev|dpkg-buildpackage, which builds the Debian package from debian/"
+    "debhelper|dh, which builds, hardens, strips and lays out the Debian package"
+    "libopenal-dev|the package's build dependencies name it on every release (SFML 2 plays through it)"
 )
 test_packages=(
     "desktop-file-utils|desktop-file-validate checks the installed desktop entry"

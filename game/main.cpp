@@ -52,6 +52,7 @@ int main()
     // Data missing from the working folder is named on standard error; the game then runs without it
     reportMissingData(stderr);
     GameManager::getInstance().startUp();
+    setWindowIcon();
     XCloseDisplay(probe);
     vp::LogManager::getInstance().setFlush(true);
     loadResources();

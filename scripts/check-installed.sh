@@ -28,6 +28,23 @@ pid=$!
 # The window, then its title picture: yellow text on black, drawn within a few seconds
 window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Vesperine$' | head -n 1)" || true
 [ -n "$window" ] || fail "no window titled Vesperine"
+
+# The desktop knows the window: its class is the one the installed desktop entry names, and it
+# carries the game's icon
+applications="$(dirname "$(readlink -f "$(command -v "$launcher")")")/../share/applications"
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$applications"/*.desktop)"
+[ -n "$wm_class" ] || fail "the desktop entry in $applications names no StartupWMClass"
+# The icon is set just after the window opens: give it a moment
+for _ in $(seq 50); do
+    properties="$(xprop -id "$window" WM_CLASS _NET_WM_ICON 2>/dev/null || true)"
+    grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" && break
+    sleep 0.1
+done
+grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$wm_class\"\$" <<<"$properties" ||
+    fail "the window's class is not $wm_class: $(grep '^WM_CLASS' <<<"$properties")"
+grep -q '^_NET_WM_ICON(CARDINAL) = .*Icon (64 x 64)' <<<"$properties" || fail "the window carries no 64 x 64 icon"
+echo "check-installed: the window's class is $wm_class, as the desktop entry says, and it carries the icon"
+
 size="" lit=0 yellow=0
 deadline=$((SECONDS + 30))
 while [ "$SECONDS" -lt "$deadline" ]; do

@@ -34,7 +34,7 @@ grep -q 'BIND_NOW' <<<"$dynamic" || { echo "check-package: $program is not bound
 grep -qE '__[a-z]+_chk' <<<"$symbols" || { echo "check-package: $program calls no fortified functions" >&2; exit 1; }
 echo "check-package: $program is bound at once and calls fortified functions"
 # The checking tools, not needs of the game
-apt-get install -y -qq xvfb xauth xdotool x11-apps >/dev/null
+apt-get install -y -qq xvfb xauth xdotool x11-apps x11-utils >/dev/null
 
 echo "== vesperine, started from $HOME under xvfb-run"
 cd "$HOME"

@@ -9,6 +9,7 @@
 
 #include <SFML/Graphics.hpp>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     int startUp() override;
     /// Closes the window.
     void shutDown() override;
+    /// Gives the window the icon held in an image file's bytes (PNG, BMP, ...). 0, or -1 without a
+    /// window or when the bytes are no image.
+    int setIcon(const void* imageFile, std::size_t size);
 
     /// Blanks the cell, then draws the character. 0, or -1 without a window or for Undefined.
     int drawCharacter(Vector worldPosition, char ch, Color color);

@@ -2,7 +2,7 @@
 # Builds the example game of examples/hello twice, against this source tree (add_subdirectory) and
 # against the engine installed from a build folder (find_package), and runs each for a few steps of
 # the engine's windowless step, with no display: both must end with status 0 after exactly that
-# many steps.
+# many steps. Started for a window without a display, each must say so and end with status 1 at once.
 #
 #   scripts/check-example.sh [BUILD]    (BUILD: a configured build folder of this project, default build)
 set -euo pipefail
@@ -35,4 +35,12 @@ for variant in hello-tree hello-installed; do
         exit 1
     fi
     echo "check-example: $variant ran $ran steps and ended with status 0"
+
+    status=0
+    message="$(cd "$folder" && timeout 10 env -u DISPLAY ./hello 2>&1 >/dev/null)" || status=$?
+    if [ "$status" -ne 1 ] || ! grep -q '^hello: no display' <<<"$message"; then
+        echo "check-example: $variant without a display ended with status $status, saying: $message" >&2
+        exit 1
+    fi
+    echo "check-example: $variant without a display says so and ends with status 1"
 done

@@ -58,6 +58,7 @@ test_packages=(
     "x11-apps|xwd: the installed game's check reads the window's pixels with it"
     "xdotool|the installed game's check finds its window and presses Q in it"
     "x11-utils|xprop: the installed game's check reads its window's class and icon"
+    "pkgconf|pkg-config: the engine's check builds a program through vesperine-engine.pc"
     "libgtest-dev|GoogleTest, which the tests are written in"
     "libxtst-dev|the X test extension: the tests press keys and move the mouse as a person would"
     "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"

@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test bench
+.PHONY: setup build run test bench docs
 
 setup:
 	@scripts/setup.sh game
@@ -32,3 +32,9 @@ bench:
 package:
 	@scripts/setup.sh package
 	@scripts/build-package.sh $(JOBS)
+
+# `make docs` builds the engine's API reference, build-docs/html/index.html, and fails on any
+# Doxygen warning
+docs:
+	@scripts/setup.sh docs
+	@scripts/check-docs.sh

@@ -97,3 +97,4 @@ HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install
 # The example game on the engine, built against this tree and against the installed engine
 scripts/check-example.sh build-test
 scripts/check-engine-package.sh build-test
+scripts/check-docs.sh

@@ -4,7 +4,8 @@
 # game's icon, the log in the state folder with a line per step, and status 0 after Q. Then the
 # launcher where it cannot use the state folder: a read-only home, no HOME at all, and a second
 # launcher while the first runs; each runs the game in a private folder, says so on one line, and
-# ends with status 0 after Q, and both logs of the two at once stay whole.
+# ends with status 0 after Q (the second of two at once after a stop signal to its launcher), and
+# both logs of the two at once stay whole.
 # Runs under the X server named by DISPLAY, or a virtual one when there is none.
 #
 #   scripts/check-installed.sh [LAUNCHER]    (default: vesperine, found on PATH)
@@ -86,6 +87,7 @@ quit_after_steps() {
     local status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "$name: exit status $status after Q"
+    echo "check-installed: $name: exit status 0 after Q"
 }
 
 # A whole log of one run: "in run" first, then more than ten steps
@@ -94,7 +96,7 @@ check_log() {
     steps="$(grep -c '^In loop$' "$log" || true)"
     [ "$(head -n 1 "$log")" = "in run" ] || fail "$name: $log does not start with 'in run'"
     [ "$steps" -gt 10 ] || fail "$name: only $steps 'In loop' lines in $log"
-    echo "check-installed: $name: exit status 0 after Q; $log has $steps 'In loop' lines"
+    echo "check-installed: $name: $log is whole: 'in run', then $steps 'In loop' lines"
 }
 
 # The private folder a run says it uses, on its one line beginning "vesperine:"
@@ -126,7 +128,7 @@ play_private() {
     quit_after_steps "$name" "$folder/vesperine.log"
     [ ! -e "$folder" ] || fail "$name: the private folder $folder is still there after the run"
     echo "check-installed: $name: $(head -n 1 "$scratch/$name.err")"
-    echo "check-installed: $name: exit status 0 after Q; the private folder is gone"
+    echo "check-installed: $name: the private folder is gone"
 }
 
 cd "$HOME"
@@ -175,7 +177,18 @@ second_folder="$(private_folder second)"
 grep -q "another vesperine runs in" "$scratch/second.err" || fail "second: does not say another one runs"
 check_title second
 keep_log "$second_folder/vesperine.log" "$scratch/second.log" &
-quit_after_steps second "$second_folder/vesperine.log"
+# The second ends by a stop signal to its launcher, which passes it on to the game: Q would go
+# through the keyboard both games read
+while [ "$(grep -c '^In loop$' "$second_folder/vesperine.log" 2>/dev/null || true)" -lt 10 ]; do
+    sleep 0.1
+done
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "second: exit status $status after a stop signal to its launcher"
+[ ! -e "$second_folder" ] || fail "second: the private folder $second_folder is still there after the run"
+echo "check-installed: second: exit status 0 after a stop signal to its launcher; the private folder is gone"
+kill -0 "$first_pid" 2>/dev/null || fail "first: ended when the second one did"
 pid=$first_pid window=$first_window
 quit_after_steps first "$state/vesperine.log"
 wait

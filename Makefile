@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build run test bench
+.PHONY: setup build run test bench docs
 
 setup:
 	@scripts/setup.sh game
@@ -26,10 +26,15 @@ bench:
 	@scripts/setup.sh bench
 	@scripts/bench.sh
 
-# `make package` builds the game's Debian package, build-package/vesperine_<version>_<arch>.deb
+# `make package` builds the game's Debian package from debian/, build-package/vesperine_<version>_<arch>.deb,
+# for the Debian release it is built on
 .PHONY: package
 package:
 	@scripts/setup.sh package
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@cmake --build build-package -j $(JOBS) --target vesperine
-	@cd build-package && cpack
+	@scripts/build-package.sh $(JOBS)
+
+# `make docs` builds the engine's API reference, build-docs/html/index.html, and fails on any
+# Doxygen warning
+docs:
+	@scripts/setup.sh docs
+	@scripts/check-docs.sh

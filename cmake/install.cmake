@@ -13,10 +13,9 @@ set(VP_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/vesperine")
 set(VP_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Vesperine")
 set(VP_APP_ID "io.github.vesperine.Vesperine" CACHE STRING "The game's desktop and AppStream identifier")
 set(VP_DEVELOPER_ID "io.github.vesperine" CACHE STRING "The developers' AppStream identifier")
-set(VP_HOMEPAGE "https://github.com/vesperine/vesperine" CACHE STRING "The project's home page")
+set(VP_HOMEPAGE "https://vesperine.github.io" CACHE STRING "The project's home page")
 set(VP_SCREENSHOT_URL "https://raw.githubusercontent.com/vesperine/vesperine/main/docs"
     CACHE STRING "Where the published screenshots of docs/ are found")
-set(VP_RELEASE_DATE "2026-12-14" CACHE STRING "The release date of this version, for the AppStream metadata")
 
 # The same name inside this build as for an installed engine, so that code on the engine links it alike
 add_library(Vesperine::engine ALIAS vp_engine)
@@ -85,3 +84,20 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/VesperineConfigVers
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake ${PROJECT_BINARY_DIR}/cmake/VesperineConfigVersion.cmake
     DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
+
+# The same engine for builds without CMake: pkg-config's vesperine-engine, found from wherever the
+# prefix is moved to. The library is static, so what it links (SFML, and Xlib and OpenAL, which
+# it calls itself) goes in Requires, and a plain `pkg-config --libs` links it whole.
+file(RELATIVE_PATH VP_PKGCONFIG_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" VP_PKGCONFIG_TO_PREFIX "${VP_PKGCONFIG_TO_PREFIX}")
+if(SFML_VERSION_MAJOR EQUAL 2)
+    set(VP_PKGCONFIG_REQUIRES "sfml-graphics >= 2.5, sfml-window >= 2.5, sfml-audio >= 2.5, sfml-system >= 2.5, openal, x11")
+else()
+    set(VP_PKGCONFIG_REQUIRES
+        "sfml-graphics >= ${SFML_VERSION_MAJOR}.0, sfml-window >= ${SFML_VERSION_MAJOR}.0, sfml-audio >= ${SFML_VERSION_MAJOR}.0, sfml-system >= ${SFML_VERSION_MAJOR}.0, x11")
+endif()
+configure_file(cmake/vesperine-engine.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT dev)
+# The licence comes with the development files, as with the game
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine-engine COMPONENT dev)

@@ -1,8 +1,10 @@
 #include "GameSetup.h"
 
+#include "DisplayManager.h"
 #include "GameStart.h"
 #include "ResourceManager.h"
 #include "resourceTable.h"
+#include "windowIcon.h"
 
 void loadResources()
 {
@@ -24,6 +26,11 @@ void loadResources()
             break;
         }
     }
+}
+
+int setWindowIcon()
+{
+    return DisplayManager::getInstance().setIcon(WINDOW_ICON_PNG, WINDOW_ICON_PNG_SIZE);
 }
 
 void populateWorld()

@@ -75,6 +75,7 @@ int main(int argc, char* argv[])
     // Data missing from the working folder is named on standard error; the game then runs without it
     reportMissingData(stderr);
     GameManager::getInstance().startUp();
+    setWindowIcon();
     XCloseDisplay(probe);
     vp::LogManager::getInstance().setFlush(true);
     loadResources();

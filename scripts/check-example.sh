@@ -2,7 +2,7 @@
 # Runs the example game of examples/hello built two ways, against this source tree (add_subdirectory)
 # and against the engine installed from a build folder (find_package), each for a few steps of the
 # engine's windowless step with no display: both must end with status 0 after exactly that many
-# steps.
+# steps. Started for a window without a display, each must say so and end with status 1 at once.
 #
 #   scripts/check-example.sh [BUILD [TREE]]
 #
@@ -49,4 +49,12 @@ for folder in "$tree" "$build/hello-installed"; do
         exit 1
     fi
     echo "check-example: $folder ran $ran steps and ended with status 0"
+
+    status=0
+    message="$(cd "$folder" && timeout 10 env -u DISPLAY ./hello 2>&1 >/dev/null)" || status=$?
+    if [ "$status" -ne 1 ] || ! grep -q '^hello: no display' <<<"$message"; then
+        echo "check-example: $folder without a display ended with status $status, saying: $message" >&2
+        exit 1
+    fi
+    echo "check-example: $folder without a display says so and ends with status 1"
 done

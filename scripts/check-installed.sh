@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Starts an installed Vesperine as a player does, from the home folder, and checks what the player
-# gets: the title picture in the window, the log in the state folder with a line per step, and
-# status 0 after Q. Runs under the X server named by DISPLAY, or a virtual one when there is none.
+# gets: the title picture in the window, whose class the desktop entry names and which carries the
+# game's icon, the log in the state folder with a line per step, and status 0 after Q. Then the
+# launcher where it cannot use the state folder: a read-only home, no HOME at all, and a second
+# launcher while the first runs; each runs the game in a private folder, says so on one line, and
+# ends with status 0 after Q (the second of two at once after a stop signal to its launcher), and
+# both logs of the two at once stay whole.
+# Runs under the X server named by DISPLAY, or a virtual one when there is none.
 #
 #   scripts/check-installed.sh [LAUNCHER]    (default: vesperine, found on PATH)
 set -euo pipefail
@@ -12,66 +17,187 @@ fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 launcher="${1:-vesperine}"
 state="${XDG_STATE_HOME:-$HOME/.local/state}/vesperine"
-errors="$(mktemp)"
-trap 'rm -f "$errors"' EXIT
+scratch="$(mktemp -d)"
+trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+pids=()
 fail() {
     echo "check-installed: $*" >&2
-    head -n 20 "$errors" | sed "s/^/  stderr: /" >&2
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    for file in "$scratch"/*.err; do
+        [ -s "$file" ] && sed "s|^|  $(basename "$file" .err) stderr: |" "$file" | head -n 20 >&2
+    done
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
     exit 1
 }
 
+# Starts the launcher as run NAME, with any environment settings given, from the current folder,
+# and waits for its new window: sets pid and window, and keeps standard error in NAME.err
+start() {
+    local name="$1"
+    shift
+    local before
+    before="$(xdotool search --onlyvisible --name '^Vesperine$' 2>/dev/null | sort || true)"
+    env "$@" "$launcher" 2>"$scratch/$name.err" >/dev/null &
+    pid=$!
+    pids+=("$pid")
+    window=""
+    local deadline=$((SECONDS + 20))
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        window="$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '^Vesperine$' 2>/dev/null | sort) |
+            head -n 1 || true)"
+        [ -n "$window" ] || sleep 0.2
+    done
+    [ -n "$window" ] || fail "$name: no window titled Vesperine"
+}
+
+# The title picture in the window: yellow text on black, drawn within a few seconds
+check_title() {
+    local name="$1" size="" lit=0 yellow=0 pixels
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        pixels="$(xwd -silent -id "$window" 2>/dev/null | "$here/window-pixels.pl" ffff00 2>/dev/null || true)"
+        read -r size _ lit _ yellow <<<"${pixels:-none lit 0 ffff00 0}" || true
+        [ "$yellow" -gt 10000 ] && break
+        sleep 0.2
+    done
+    echo "check-installed: $name: window $size, $lit pixels lit, $yellow of them the title's yellow"
+    [ "$size" = 1024x768 ] || fail "$name: the window is $size, not 1024x768"
+    [ "$yellow" -gt 10000 ] || fail "$name: no title picture in the window"
+}
+
+# Waits for ten steps in the log (flushed every step), then holds Q for a few steps through the X
+# server's test extension, which ends the game: status 0 within 5 s
+quit_after_steps() {
+    local name="$1" log="$2"
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ "$(grep -c '^In loop$' "$log" 2>/dev/null || true)" -ge 10 ] && break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$window"
+    xdotool keydown q
+    sleep 0.3
+    xdotool keyup q
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$name: still running 5 s after Q"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$name: exit status $status after Q"
+    echo "check-installed: $name: exit status 0 after Q"
+}
+
+# A whole log of one run: "in run" first, then more than ten steps
+check_log() {
+    local name="$1" log="$2" steps
+    steps="$(grep -c '^In loop$' "$log" || true)"
+    [ "$(head -n 1 "$log")" = "in run" ] || fail "$name: $log does not start with 'in run'"
+    [ "$steps" -gt 10 ] || fail "$name: only $steps 'In loop' lines in $log"
+    echo "check-installed: $name: $log is whole: 'in run', then $steps 'In loop' lines"
+}
+
+# The private folder a run says it uses, on its one line beginning "vesperine:"
+private_folder() {
+    local name="$1" lines
+    lines="$(grep -c '^vesperine: ' "$scratch/$name.err" || true)"
+    [ "$lines" -eq 1 ] || fail "$name: $lines lines beginning 'vesperine:' on standard error, not one"
+    sed -n 's/^vesperine: .*; running in \(.*\), a private folder removed at the end$/\1/p' "$scratch/$name.err"
+}
+
+# Keeps a copy of a private folder's log while the run goes on, for after the run removes it
+keep_log() {
+    local log="$1" copy="$2"
+    while kill -0 "$pid" 2>/dev/null; do
+        cp "$log" "$copy" 2>/dev/null || true
+        sleep 0.05
+    done
+}
+
+# Plays one run in a private folder: the one line saying so, the title, Q, the folder removed
+play_private() {
+    local name="$1"
+    shift
+    start "$name" "$@"
+    local folder
+    folder="$(private_folder "$name")"
+    [ -n "$folder" ] && [ -d "$folder" ] || fail "$name: no private folder named on standard error"
+    check_title "$name"
+    quit_after_steps "$name" "$folder/vesperine.log"
+    [ ! -e "$folder" ] || fail "$name: the private folder $folder is still there after the run"
+    echo "check-installed: $name: $(head -n 1 "$scratch/$name.err")"
+    echo "check-installed: $name: the private folder is gone"
+}
+
 cd "$HOME"
-"$launcher" 2>"$errors" >/dev/null &
-pid=$!
 
-# The window, then its title picture: yellow text on black, drawn within a few seconds
-window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Vesperine$' | head -n 1)" || true
-[ -n "$window" ] || fail "no window titled Vesperine"
-size="" lit=0 yellow=0
-deadline=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    pixels="$(xwd -silent -id "$window" 2>/dev/null | "$here/window-pixels.pl" ffff00 2>/dev/null || true)"
-    read -r size _ lit _ yellow <<<"${pixels:-none lit 0 ffff00 0}" || true
-    [ "$yellow" -gt 10000 ] && break
-    sleep 0.2
-done
-echo "check-installed: window $size, $lit pixels lit, $yellow of them the title's yellow"
-[ "$size" = 1024x768 ] || fail "the window is $size, not 1024x768"
-[ "$yellow" -gt 10000 ] || fail "no title picture in the window"
-
-# After ten steps on the title (the log is flushed every step), Q, held for a few steps through the
-# X server's test extension, ends the game
-deadline=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$deadline" ]; do
-    [ "$(grep -c '^In loop$' "$state/vesperine.log" 2>/dev/null || true)" -ge 10 ] && break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$window"
-xdotool keydown q
-sleep 0.3
-xdotool keyup q
-status=0
+# 1. From the home folder, in the state folder
+start home
+# The desktop knows the window: its class is the one the installed desktop entry names, and it
+# carries the game's icon (set just after the window opens: give it a moment)
+applications="$(dirname "$(readlink -f "$(command -v "$launcher")")")/../share/applications"
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$applications"/*.desktop)"
+[ -n "$wm_class" ] || fail "the desktop entry in $applications names no StartupWMClass"
 for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
+    properties="$(xprop -id "$window" WM_CLASS _NET_WM_ICON 2>/dev/null || true)"
+    grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" && break
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Q"
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Q"
-
-# The log of that run, in the state folder beside the links to the data
+grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$wm_class\"\$" <<<"$properties" ||
+    fail "the window's class is not $wm_class: $(grep '^WM_CLASS' <<<"$properties")"
+grep -q '^_NET_WM_ICON(CARDINAL) = .*Icon (64 x 64)' <<<"$properties" || fail "the window carries no 64 x 64 icon"
+echo "check-installed: the window's class is $wm_class, as the desktop entry says, and it carries the icon"
+check_title home
+quit_after_steps home "$state/vesperine.log"
 [ -L "$state/sprites" ] && [ -L "$state/sounds" ] && [ -L "$state/vp-font.ttf" ] ||
     fail "$state does not link sprites, sounds and vp-font.ttf"
-steps="$(grep -c '^In loop$' "$state/vesperine.log" || true)"
-[ "$(head -n 1 "$state/vesperine.log")" = "in run" ] || fail "$state/vesperine.log does not start with 'in run'"
-[ "$steps" -gt 10 ] || fail "only $steps 'In loop' lines in $state/vesperine.log"
-[ ! -s "$errors" ] || ! grep -q '^vesperine: ' "$errors" || fail "the game or its launcher reported missing data"
-echo "check-installed: exit status 0 after Q; $state/vesperine.log has $steps 'In loop' lines"
+check_log home "$state/vesperine.log"
+! grep -q '^vesperine: ' "$scratch/home.err" || fail "home: the game or its launcher reported missing data"
 
-# The launcher passes its arguments on, and links the demo that --demo plays
-version="$("$launcher" --version 2>>"$errors")" || fail "--version ended with a failure"
+# 2. A read-only home: a folder without write permission, or, for root, whom permissions do not
+# stop, /proc, where no folder can be made
+readonly_home="$scratch/read-only-home"
+mkdir -p "$readonly_home"
+chmod a-w "$readonly_home"
+[ "$(id -u)" -eq 0 ] && readonly_home=/proc
+(cd "$readonly_home" && play_private read-only-home HOME="$readonly_home" XDG_STATE_HOME=)
+
+# 3. No HOME at all
+play_private no-home -u HOME -u XDG_STATE_HOME
+
+# 4. Two at once: the second runs in a private folder while the first keeps the state folder
+start first
+first_pid=$pid first_window=$window
+check_title first
+start second
+second_folder="$(private_folder second)"
+[ -n "$second_folder" ] || fail "second: no private folder named on standard error"
+grep -q "another vesperine runs in" "$scratch/second.err" || fail "second: does not say another one runs"
+check_title second
+keep_log "$second_folder/vesperine.log" "$scratch/second.log" &
+# The second ends by a stop signal to its launcher, which passes it on to the game: Q would go
+# through the keyboard both games read
+while [ "$(grep -c '^In loop$' "$second_folder/vesperine.log" 2>/dev/null || true)" -lt 10 ]; do
+    sleep 0.1
+done
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "second: exit status $status after a stop signal to its launcher"
+[ ! -e "$second_folder" ] || fail "second: the private folder $second_folder is still there after the run"
+echo "check-installed: second: exit status 0 after a stop signal to its launcher; the private folder is gone"
+kill -0 "$first_pid" 2>/dev/null || fail "first: ended when the second one did"
+pid=$first_pid window=$first_window
+quit_after_steps first "$state/vesperine.log"
+wait
+check_log first "$state/vesperine.log"
+check_log second "$scratch/second.log"
+echo "check-installed: second: $(head -n 1 "$scratch/second.err")"
+
+# 5. The launcher passes its arguments on, and links the demo that --demo plays
+version="$("$launcher" --version 2>/dev/null)" || fail "--version ended with a failure"
 case "$version" in
 "vesperine "[0-9]*) ;;
 *) fail "--version printed \"$version\"" ;;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game's Debian package as a newcomer meets it: build it from this checkout with
-# `make package`, install it with apt, start `vesperine` from the home folder (title picture in the
-# window, log with step lines in the state folder, status 0 after Q), then purge it, which must
-# leave nothing of it under /usr. Needs root and apt; meant for a fresh Debian, for instance
-#   ../shared/fresh-debian.sh bookworm . -- scripts/check-package.sh
+# `make package`, check it with lintian (no error, no warning, pedantic tags included), install it
+# with apt, check the installed program's hardening (immediate binding, fortified calls), start
+# `vesperine` from the home folder (title picture in the window, log with step lines in the state
+# folder, status 0 after Q), then purge it, which must leave nothing of it under /usr. Needs root
+# and apt; meant for a fresh Debian machine or container of the release the package is for.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,10 +17,24 @@ package="$(ls build-package/vesperine_*.deb)"
 dpkg-deb --info "$package" | grep -E '^ (Package|Version|Architecture|Section|Depends):'
 dpkg-deb --contents "$package" | awk '{ print $6 }' | grep -v '/$'
 
+echo "== lintian --pedantic $package"
+apt-get install -y -qq lintian >/dev/null
+lintian --pedantic "$package" | tee build-package/lintian.log
+if grep -qE '^[EW]: ' build-package/lintian.log; then
+    echo "check-package: lintian reports errors or warnings" >&2
+    exit 1
+fi
+
 echo "== apt-get install ./$package"
 apt-get install -y -qq "./$package" >/dev/null
+program=/usr/lib/games/vesperine/vesperine
+dynamic="$(readelf -d "$program")"
+symbols="$(readelf --dyn-syms -W "$program")"
+grep -q 'BIND_NOW' <<<"$dynamic" || { echo "check-package: $program is not bound at once" >&2; exit 1; }
+grep -qE '__[a-z]+_chk' <<<"$symbols" || { echo "check-package: $program calls no fortified functions" >&2; exit 1; }
+echo "check-package: $program is bound at once and calls fortified functions"
 # The checking tools, not needs of the game
-apt-get install -y -qq xvfb xauth xdotool x11-apps >/dev/null
+apt-get install -y -qq xvfb xauth xdotool x11-apps x11-utils >/dev/null
 
 echo "== vesperine, started from $HOME under xvfb-run"
 cd "$HOME"

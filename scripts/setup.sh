@@ -5,6 +5,7 @@
 #   scripts/setup.sh          what building and playing the game needs (make run)
 #   scripts/setup.sh bench    that, and what the benchmarks add (make bench)
 #   scripts/setup.sh package  that, and what building the Debian package adds (make package)
+#   scripts/setup.sh docs     that, and Doxygen for the engine's API reference (make docs)
 #   scripts/setup.sh test     that, and what the tests add (make test)
 #
 # Works on Debian 12 (bookworm), 13 (trixie) and testing: every name below exists on all three and
@@ -15,9 +16,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 level="${1:-game}"
 case "$level" in
-game | bench | package | test) ;;
+game | bench | package | docs | test) ;;
 *)
-    echo "usage: $0 [game|bench|package|test]" >&2
+    echo "usage: $0 [game|bench|package|docs|test]" >&2
     exit 2
     ;;
 esac
@@ -48,14 +49,18 @@ bench_packages=(
     "xauth|xvfb-run needs it to let programs connect to the virtual X server"
 )
 package_packages=(
-    "dpkg-dev|dpkg-shlibdeps, which finds the Debian package's library dependencies"
-    "file|CPack tells the program's binary from its data with it"
+    "dpkg-dev|dpkg-buildpackage, which builds the Debian package from debian/"
+    "debhelper|dh, which builds, hardens, strips and lays out the Debian package"
+    "libopenal-dev|the package's build dependencies name it on every release (SFML 2 plays through it)"
 )
 test_packages=(
     "desktop-file-utils|desktop-file-validate checks the installed desktop entry"
     "appstream|appstreamcli checks the installed AppStream metadata"
     "x11-apps|xwd: the installed game's check reads the window's pixels with it"
     "xdotool|the installed game's check finds its window and presses Q in it"
+    "x11-utils|xprop: the installed game's check reads its window's class and icon"
+    "pkgconf|pkg-config: the engine's check builds a program through vesperine-engine.pc"
+    "doxygen|the engine's API reference (make docs), whose warnings fail the tests"
     "libgtest-dev|GoogleTest, which the tests are written in"
     "libxtst-dev|the X test extension: the tests press keys and move the mouse as a person would"
     "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"
@@ -64,6 +69,8 @@ test_packages=(
     "valgrind|memcheck runs of the whole game (README); the soak test reads its header to know when it runs under it"
     "imagemagick|convert and mogrify: scripts/demo.sh makes the README's animation of the demo from its frames"
 )
+# For make docs alone; the tests install it with the rest
+docs_package="doxygen|the engine's API reference (make docs)"
 # Pinned: installed where the release has it; the format check says it was skipped elsewhere
 format_package="clang-format-$format_version|the format check (clang-format $format_version exactly: versions format differently)"
 
@@ -99,6 +106,9 @@ if [ "$level" = package ] || [ "$level" = test ]; then
 fi
 if [ "$level" = test ]; then
     wanted+=("${test_packages[@]}")
+fi
+if [ "$level" = docs ]; then
+    wanted+=("$docs_package")
 fi
 
 missing=()
@@ -144,6 +154,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     game) purpose="the game" ;;
     bench) purpose="the game and its benchmarks" ;;
     package) purpose="the game and its Debian package" ;;
+    docs) purpose="the game and the engine's API reference" ;;
     test) purpose="the game and its tests" ;;
     esac
     echo "setup: installing for $purpose (apt-get install):"

@@ -166,8 +166,14 @@ mkdir -p "$install_root/home"
 HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
 
 # The example game on the engine, built against this tree (by the consumer project above) and
-# against the installed engine
-phase "example"
+# against the installed engine; a consumer of the installed engine built with clang and no C++
+# standard set, through CMake and through pkg-config
+phase "example and engine package"
 scripts/check-example.sh build-test build-test/consumer
+scripts/check-engine-package.sh build-test
+
+# The engine's API reference builds without a Doxygen warning
+phase "API reference"
+scripts/check-docs.sh
 
 phase_table

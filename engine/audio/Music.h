@@ -21,9 +21,13 @@ public:
     int load(std::string filename);
     /// Starts the stream, then sets its looping.
     void play(bool loop);
+    /// Stops; the next play starts from the beginning.
     void stop();
+    /// Pauses; the next play resumes.
     void pause();
+    /// The label the music is found by.
     std::string getLabel() const { return label; }
+    /// Sets the label the music is found by.
     void setLabel(std::string newLabel);
     /// The record's stream, built when first asked for; never null.
     sf::Music* getStream() const;

@@ -26,7 +26,9 @@ public:
     void stop();
     /// Pauses; the next play resumes.
     void pause();
+    /// The label the sound is found by.
     std::string getLabel() const { return label; }
+    /// Sets the label the sound is found by.
     void setLabel(std::string newLabel);
     /// A copy of the player, playing this record's data.
     sf::Sound getPlayer() const;

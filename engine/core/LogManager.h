@@ -11,6 +11,7 @@ namespace vp
 class LogManager : public Manager
 {
 public:
+    /// The one log manager.
     static LogManager& getInstance();
 
     /// Opens (and empties) the log. 0, or -1 when the file could not be opened.

@@ -11,6 +11,7 @@ public:
     /// Clears the started flag.
     virtual void shutDown();
 
+    /// True between a successful startUp and shutDown.
     bool isStarted() const { return started; }
     /// Delivers the event to every object in a copy of the world's list; returns how many got it.
     int onEvent(const Event* event) const;

@@ -11,6 +11,7 @@ public:
 
     /// A copy of the type string; empty for a plain Event.
     virtual std::string getType() const;
+    /// Sets the type string receivers recognise the event by.
     void setType(std::string newType);
 
 private:

@@ -88,9 +88,13 @@ class EventKeyboard : public Event
 public:
     EventKeyboard();
 
+    /// The key.
     Key getKey() const { return key; }
+    /// Sets the key.
     void setKey(Key newKey) { key = newKey; }
+    /// Pressed, released or held.
     KeyboardAction getKeyboardAction() const { return keyboardAction; }
+    /// Sets whether the key was pressed, released or held.
     void setKeyboardAction(KeyboardAction action) { keyboardAction = action; }
 
 private:

@@ -11,6 +11,7 @@ enum class MouseAction : int
     Moved = 2,
 };
 
+/// The mouse buttons the engine reports; Undefined for none.
 enum class MouseButton : int
 {
     Undefined = -1,
@@ -25,11 +26,17 @@ class EventMouse : public Event
 public:
     EventMouse();
 
+    /// Clicked, held or moved.
     MouseAction getMouseAction() const { return mouseAction; }
+    /// Sets whether a button was clicked or held, or the pointer moved.
     void setMouseAction(MouseAction action) { mouseAction = action; }
+    /// The button, Undefined for a move.
     MouseButton getMouseButton() const { return mouseButton; }
+    /// Sets the button.
     void setMouseButton(MouseButton button) { mouseButton = button; }
+    /// The pointer, in world cells.
     Vector getMousePosition() const { return mousePosition; }
+    /// Sets the pointer, in world cells.
     void setMousePosition(Vector where) { mousePosition = where; }
 
 private:

@@ -13,9 +13,13 @@ public:
 
     /// Replaces the sprite alone; index and count stay.
     void setSprite(Sprite* newSprite) { sprite = newSprite; }
+    /// The sprite shown, null for none.
     Sprite* getSprite() const { return sprite; }
+    /// The frame shown.
     int getIndex() const { return index; }
+    /// Shows frame newIndex.
     void setIndex(int newIndex) { index = newIndex; }
+    /// Draws the current frame has had toward the sprite's slowdown; negative when frozen.
     int getSlowdownCount() const { return slowdownCount; }
     /// A negative count freezes the animation on its frame.
     void setSlowdownCount(int newCount) { slowdownCount = newCount; }

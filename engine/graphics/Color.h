@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// The colours characters are drawn in.
+
 /// The engine's colours; Undefined is never drawn, and values beyond the table draw as White.
 enum class Color : int
 {

@@ -112,6 +112,17 @@ void DisplayManager::shutDown()
         window->close();
 }
 
+int DisplayManager::setIcon(const void* imageFile, std::size_t size)
+{
+    if (!window)
+        return -1;
+    sf::Image image;
+    if (!image.loadFromMemory(imageFile, size))
+        return -1;
+    setWindowIcon(*window, image);
+    return 0;
+}
+
 int DisplayManager::drawCharacter(Vector worldPosition, char ch, Color color)
 {
     if (!window)

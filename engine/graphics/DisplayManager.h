@@ -9,6 +9,7 @@
 
 #include <SFML/Graphics.hpp>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 class DisplayManager : public Manager
 {
 public:
+    /// The one display manager.
     static DisplayManager& getInstance();
 
     /// Opens the window and loads the font. 0 (also when already open), or -1 when the font fails
@@ -29,6 +31,9 @@ public:
     int startUp() override;
     /// Closes the window.
     void shutDown() override;
+    /// Gives the window the icon held in an image file's bytes (PNG, BMP, ...). 0, or -1 without a
+    /// window or when the bytes are no image.
+    int setIcon(const void* imageFile, std::size_t size);
 
     /// Blanks the cell, then draws the character. 0, or -1 without a window or for Undefined.
     int drawCharacter(Vector worldPosition, char ch, Color color);
@@ -43,11 +48,17 @@ public:
     float cellWidth() const;
     /// Pixels per cell down: 32 with the default geometry.
     float cellHeight() const;
+    /// Screen cells to pixels from the window's top-left corner.
     Vector cellsToPixels(Vector cells) const;
+    /// Pixels from the window's top-left corner to screen cells.
     Vector pixelsToCells(Vector pixels) const;
+    /// Cells across the window.
     int getHorizontal() const { return horizontal; }
+    /// Cells down the window.
     int getVertical() const { return vertical; }
+    /// Pixels across the window.
     int getHorizontalPixels() const { return horizontalPixels; }
+    /// Pixels down the window.
     int getVerticalPixels() const { return verticalPixels; }
     /// A run of cells, from index `begin` up to but not including `end`.
     struct CellSpan
@@ -75,6 +86,7 @@ public:
     /// Whether a batch leaves out, before it goes to the window, each quad that a later opaque
     /// quad of the same batch wholly covers (the pixels are the same either way). On at start.
     void setCulling(bool on) { culling = on; }
+    /// Whether covered quads are left out.
     bool getCulling() const { return culling; }
     /// Quads left out that way since start-up: for measuring the culling.
     long long getCulledQuads() const { return culledQuads; }

@@ -14,9 +14,13 @@ public:
     /// An axis-aligned rectangle, edges in pixels.
     struct Rect
     {
+        /// Left edge.
         float left;
+        /// Top edge.
         float top;
+        /// Right edge.
         float right;
+        /// Bottom edge.
         float bottom;
     };
 

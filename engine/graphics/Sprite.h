@@ -20,19 +20,30 @@ public:
     int pushFrame(Frame frame);
     /// A copy of frame `index`, or an empty Frame when out of range.
     Frame getFrame(int index) const;
+    /// Frames held.
     int getFrameCount() const { return frameCount; }
     /// Draws frame `index` in the sprite's colour. 0, or -1 when out of range (nothing drawn).
     int draw(int index, Vector position) const;
 
+    /// Characters across every frame.
     int getWidth() const { return width; }
+    /// Sets the characters across.
     void setWidth(int newWidth) { width = newWidth; }
+    /// Characters down every frame.
     int getHeight() const { return height; }
+    /// Sets the characters down.
     void setHeight(int newHeight) { height = newHeight; }
+    /// The colour the frames are drawn in.
     Color getColor() const { return color; }
+    /// Sets the colour the frames are drawn in.
     void setColor(Color newColor) { color = newColor; }
+    /// Draws each frame is shown for before the next.
     int getSlowdown() const { return slowdown; }
+    /// Sets the draws each frame is shown for.
     void setSlowdown(int newSlowdown) { slowdown = newSlowdown; }
+    /// The label the sprite is found by.
     std::string getLabel() const { return label; }
+    /// Sets the label the sprite is found by.
     void setLabel(std::string newLabel);
 
 private:

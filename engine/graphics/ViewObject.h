@@ -33,15 +33,23 @@ public:
 
     /// Places the object at the location in the current view and remembers it.
     void setLocation(ViewLocation newLocation);
+    /// Where in the view the object stands.
     ViewLocation getLocation() const { return location; }
     /// Sets the border; a change re-places the object.
     void setBorder(bool newBorder);
+    /// Whether a rectangle is drawn around it.
     bool hasBorder() const { return border; }
+    /// Sets the caption shown before the value.
     void setCaption(std::string newCaption);
+    /// The caption shown before the value.
     std::string getCaption() const { return caption; }
+    /// Sets the value shown.
     void setValue(int newValue) { value = newValue; }
+    /// The value shown.
     int getValue() const { return value; }
+    /// Sets the colour it is drawn in.
     void setColor(Color newColor) { color = newColor; }
+    /// The colour it is drawn in.
     Color getColor() const { return color; }
 
 private:

@@ -14,6 +14,7 @@ class InputSource;
 class InputManager : public Manager
 {
 public:
+    /// The one input manager.
     static InputManager& getInstance();
 
     /// Takes the display's window and turns key repeat off. 0, or 1 when the display has no window.

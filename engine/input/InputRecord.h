@@ -15,14 +15,21 @@ struct InputRecord
     /// One queued event: a key pressed or released, or the pointer moved or a button clicked.
     struct Queued
     {
+        /// True for a key event, false for a mouse one.
         bool isKey = true;
+        /// The key of a key event.
         Key key = Key::Undefined;
+        /// Pressed or Released, for a key event.
         KeyboardAction keyboardAction = KeyboardAction::Pressed;
+        /// Clicked or Moved, for a mouse event.
         MouseAction mouseAction = MouseAction::Moved;
+        /// The button of a click.
         MouseButton mouseButton = MouseButton::Undefined;
+        /// Where the pointer was, in screen cells.
         Vector onScreen;
     };
 
+    /// The queued events, oldest first.
     std::vector<Queued> queued;
     /// Held keys in any order: delivery puts them in the polling order.
     std::vector<Key> heldKeys;
@@ -35,6 +42,8 @@ struct InputRecord
     void queueKey(Key key, KeyboardAction action);
     /// Queues a pointer move or a click at this screen cell.
     void queueMouse(MouseAction action, MouseButton button, Vector onScreen);
+    /// Whether the key is held at this step.
     bool isHeld(Key key) const;
+    /// Whether the button is held at this step.
     bool isHeld(MouseButton button) const;
 };

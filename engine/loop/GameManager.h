@@ -13,6 +13,7 @@ public:
     /// Milliseconds each loop iteration aims at.
     static constexpr int FRAME_TIME_MS = 30;
 
+    /// The one game manager.
     static GameManager& getInstance();
 
     /// Starts the log, display, input and world, and sizes the world and view to one screen. Always 0.
@@ -29,7 +30,9 @@ public:
 
     /// Safe to call from a signal handler: the loop ends after the current step.
     void setGameOver(bool over) { gameOver = over; }
+    /// True once the loop is to end.
     bool getGameOver() const { return gameOver; }
+    /// Steps run since start-up.
     int getStepCount() const { return stepCount; }
     /// Milliseconds to wait after an iteration that took `elapsed` microseconds (-1 counts as 0).
     static int frameWait(std::int64_t elapsed);

@@ -17,6 +17,16 @@
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                                    const std::string& title);
 
+/// Gives the window the image as its icon.
+inline void setWindowIcon(sf::RenderWindow& window, const sf::Image& image)
+{
+#if SFML_VERSION_MAJOR >= 3
+    window.setIcon(image);
+#else
+    window.setIcon(image.getSize().x, image.getSize().y, image.getPixelsPtr());
+#endif
+}
+
 /// Loads the font file. False when it cannot be read as a font.
 inline bool openFont(sf::Font& font, const std::string& filename)
 {

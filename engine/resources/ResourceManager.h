@@ -14,15 +14,23 @@ class Sprite;
 class ResourceManager : public Manager
 {
 public:
+    /// Most sprites held at once.
     static constexpr int MAX_SPRITES = 1000;
+    /// Most sound effects held at once.
     static constexpr int MAX_SOUNDS = 128;
+    /// Most music tracks held at once.
     static constexpr int MAX_MUSICS = 128;
     // The sprite reader's caps, under the names the manager's users know
+    /// Most frames a sprite may declare.
     static constexpr int MAX_SPRITE_FRAMES = SpriteReader::MAX_FRAMES;
+    /// Most characters across a sprite may declare.
     static constexpr int MAX_SPRITE_WIDTH = SpriteReader::MAX_WIDTH;
+    /// Most characters down a sprite may declare.
     static constexpr int MAX_SPRITE_HEIGHT = SpriteReader::MAX_HEIGHT;
+    /// Most characters a sprite may hold in all.
     static constexpr int MAX_SPRITE_CELLS = SpriteReader::MAX_CELLS;
 
+    /// The one resource manager.
     static ResourceManager& getInstance();
 
     /// Sets the three counts to 0 (frees nothing). Always 0.

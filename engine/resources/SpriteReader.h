@@ -14,11 +14,15 @@ class SpriteReader
 {
 public:
     // Most a sprite may declare; beyond them it is read as a sprite with no frames and no size
+    /// Most frames a sprite may declare.
     static constexpr int MAX_FRAMES = 256;
+    /// Most characters across a sprite may declare.
     static constexpr int MAX_WIDTH = 256;
+    /// Most characters down a sprite may declare.
     static constexpr int MAX_HEIGHT = 256;
     // Most characters a sprite holds: frames x width x height may declare no more, rows longer than
     // declared are kept only up to it in all, and no line is read longer than it
+    /// Most characters a sprite may hold in all.
     static constexpr int MAX_CELLS = 1 << 22;
 
     /// The sprite the header, body and footer sections make, read from the stream's current place

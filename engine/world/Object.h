@@ -31,14 +31,21 @@ public:
     /// Draws the current frame of the sprite at the position and advances it. 0, or -1 without a sprite.
     virtual int draw();
 
+    /// The type string the game tells its kinds of object apart by.
     std::string getType() const { return type; }
+    /// Sets the type string.
     void setType(std::string newType);
+    /// Where the object stands, in world cells.
     Vector getPosition() const { return position; }
     /// Moves directly: no collision test, no events, no bounds.
     void setPosition(Vector where);
+    /// The unit vector it moves along.
     Vector getDirection() const { return direction; }
+    /// Sets the direction it moves along.
     void setDirection(Vector newDirection) { direction = newDirection; }
+    /// Cells moved per step.
     float getSpeed() const { return speed; }
+    /// Sets the cells moved per step.
     void setSpeed(float newSpeed) { speed = newSpeed; }
     /// direction * speed.
     Vector getVelocity() const;
@@ -46,19 +53,25 @@ public:
     void setVelocity(Vector v);
     /// Where the next update will ask to move this object: position + velocity.
     Vector predictPosition() const;
+    /// The altitude, 0 to 4; 2 unless set.
     int getAltitude() const { return altitude; }
     /// 0, or -1 outside 0..4 (unchanged).
     int setAltitude(int newAltitude);
+    /// How it meets other objects.
     Solidness getSolidness() const { return solidness; }
     /// 0, or 1 for a value outside the enumeration (unchanged).
     int setSolidness(Solidness newSolidness);
     /// True unless Intangible.
     bool isSolid() const { return solidness != Solidness::Intangible; }
+    /// Its box, relative to its position.
     Box getBox() const { return box; }
+    /// Sets its box, relative to its position.
     void setBox(Box newBox);
     /// Shows the sprite with that label and takes its box. 0, or -1 when no sprite has the label (unchanged).
     int setSprite(std::string label);
+    /// A copy of its animation state.
     Animation getAnimation() const { return animation; }
+    /// Replaces its animation state.
     void setAnimation(Animation newAnimation) { animation = newAnimation; }
     /// The direction as an angle in degrees, 0 to 180, from its x alone.
     float getDirectionDegrees() const;

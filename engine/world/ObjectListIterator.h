@@ -7,6 +7,7 @@ class ObjectList;
 class ObjectListIterator
 {
 public:
+    /// Walks walked from its first entry; the list must outlive the iterator.
     explicit ObjectListIterator(const ObjectList* walked);
 
     /// Back to the first entry.

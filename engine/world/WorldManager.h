@@ -15,6 +15,7 @@ class Object;
 class WorldManager : public Manager
 {
 public:
+    /// The one world manager.
     static WorldManager& getInstance();
 
     /// Empties the object list and the deletion queue (deleting nothing). Always 0.
@@ -35,9 +36,13 @@ public:
     /// Four passes over the world, drawing what meets the view and every screen-anchored object.
     void draw();
 
+    /// Sets the world's extent.
     void setBoundary(Box newBoundary) { boundary = newBoundary; }
+    /// The world's extent.
     Box getBoundary() const { return boundary; }
+    /// Sets the part of the world shown.
     void setView(Box newView) { view = newView; }
+    /// The part of the world shown.
     Box getView() const { return view; }
     /// The non-intangible objects other than o that o would overlap standing at `where`, in world order.
     ObjectList getCollisions(const Object* o, Vector where) const;

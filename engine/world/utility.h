@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Geometry and angle helpers for boxes, vectors, objects and the view.
+
 #include "Box.h"
 #include "Vector.h"
 

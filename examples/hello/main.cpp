@@ -1,6 +1,7 @@
 // Hello: one screen on the Vesperine engine. A hero walks with W A S D, bumps into a wall with a
 // sound, and Q quits. Run it in a folder holding sprites/, sounds/ and vp-font.ttf; "hello 100"
 // runs 100 steps of the engine's windowless step instead, with no window (as a test or a bot would).
+// Without a display, "hello" says so and ends with status 1.
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventStep.h"
@@ -9,6 +10,7 @@
 #include "ResourceManager.h"
 #include "eventTypes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -92,6 +94,13 @@ int main(int argc, char* argv[])
 {
     const int stepLimit = argc > 1 ? std::atoi(argv[1]) : 0;
     GameManager::getInstance().startUp();
+    // The window opens at start-up, when there is a display to open it on
+    if (stepLimit <= 0 && DisplayManager::getInstance().getWindow() == nullptr)
+    {
+        std::fprintf(stderr, "hello: no display to open a window on; run it on a desktop, or as \"hello 100\"\n");
+        GameManager::getInstance().shutDown();
+        return 1;
+    }
     ResourceManager& resources = ResourceManager::getInstance();
     resources.loadSprite("sprites/hero-spr.txt", "hero");
     resources.loadSprite("sprites/wall-spr.txt", "wall");

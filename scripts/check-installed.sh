@@ -204,3 +204,13 @@ case "$version" in
 esac
 [ -L "$state/demo" ] && [ -r "$state/demo/won-game.vpr" ] || fail "$state does not link the demo"
 echo "check-installed: $version; the demo is linked"
+
+# 6. A recording named relative to where the command was typed is read from there: junk there is
+# refused, naming that file, with status 2 before any window opens
+printf 'junk\n' >"$scratch/junk.vpr"
+status=0
+(cd "$scratch" && "$launcher" --replay junk.vpr) 2>"$scratch/junk.err" >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--replay junk.vpr ended with status $status, not 2"
+grep -q "^vesperine: $scratch/junk.vpr: " "$scratch/junk.err" ||
+    fail "--replay junk.vpr did not name $scratch/junk.vpr: $(head -n 1 "$scratch/junk.err")"
+echo "check-installed: --replay junk.vpr from another folder: $(head -n 1 "$scratch/junk.err")"

@@ -63,8 +63,8 @@ public:
     /// A run of cells, from index `begin` up to but not including `end`.
     struct CellSpan
     {
-        int begin = 0;
-        int end = 0;
+        int begin = 0; ///< the first cell of the run
+        int end = 0;   ///< one past the last cell of the run
     };
     /// Of `count` cells side by side from world column `first`, those whose drawing may reach the
     /// window (with a margin for glyphs that overhang their cell); none without a window.

@@ -24,6 +24,7 @@ public:
     void write(const InputRecord& input);
     /// Writes the end line and closes the file. 0, or -1 when a write failed or nothing was open.
     int close();
+    /// Whether a file is open for writing.
     bool isOpen() const { return file != nullptr; }
     /// Steps written since open.
     int getStepCount() const { return stepCount; }

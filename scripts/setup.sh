@@ -33,6 +33,7 @@ game_packages=(
     "make|the commands make run, make test and make bench"
     "libsfml-dev|SFML: the window, drawing, keyboard and mouse, sound and music"
     "libx11-dev|Xlib: the game checks for a display before it opens its window"
+    "libglx-dev|GLX: the game checks that the display offers OpenGL before it opens its window"
     "fonts-inconsolata|the font the game draws its characters with (copied to vp-font.ttf)"
 )
 # With SFML 2 only; added below when the release's SFML is version 2

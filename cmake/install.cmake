@@ -86,15 +86,15 @@ install(FILES ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake ${PROJECT_BINARY
     DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
 
 # The same engine for builds without CMake: pkg-config's vesperine-engine, found from wherever the
-# prefix is moved to. The library is static, so what it links (SFML, and Xlib and OpenAL, which
-# it calls itself) goes in Requires, and a plain `pkg-config --libs` links it whole.
+# prefix is moved to. The library is static, so what it links (SFML, and Xlib, GLX and OpenAL,
+# which it calls itself) goes in Requires, and a plain `pkg-config --libs` links it whole.
 file(RELATIVE_PATH VP_PKGCONFIG_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 string(REGEX REPLACE "/$" "" VP_PKGCONFIG_TO_PREFIX "${VP_PKGCONFIG_TO_PREFIX}")
 if(SFML_VERSION_MAJOR EQUAL 2)
-    set(VP_PKGCONFIG_REQUIRES "sfml-graphics >= 2.5, sfml-window >= 2.5, sfml-audio >= 2.5, sfml-system >= 2.5, openal, x11")
+    set(VP_PKGCONFIG_REQUIRES "sfml-graphics >= 2.5, sfml-window >= 2.5, sfml-audio >= 2.5, sfml-system >= 2.5, openal, x11, glx")
 else()
     set(VP_PKGCONFIG_REQUIRES
-        "sfml-graphics >= ${SFML_VERSION_MAJOR}.0, sfml-window >= ${SFML_VERSION_MAJOR}.0, sfml-audio >= ${SFML_VERSION_MAJOR}.0, sfml-system >= ${SFML_VERSION_MAJOR}.0, x11")
+        "sfml-graphics >= ${SFML_VERSION_MAJOR}.0, sfml-window >= ${SFML_VERSION_MAJOR}.0, sfml-audio >= ${SFML_VERSION_MAJOR}.0, sfml-system >= ${SFML_VERSION_MAJOR}.0, x11, glx")
 endif()
 configure_file(cmake/vesperine-engine.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

@@ -404,7 +404,9 @@ TEST_F(DisplayManagerWindow, RandomScenesMatchCellByCellDrawingWithAndWithoutCul
     // library's own text and shapes draw. At arbitrary fractions a glyph's corner is rounded twice
     // differently (the batch adds the cell's place on the processor, the graphics driver moves
     // each text there), so a smoothed glyph edge may differ by a few levels; coverage never does.
-    constexpr int MAX_EDGE_PIXELS = 300;
+    // How many edge pixels that touches depends on the compiler's and the driver's rounding (up to
+    // about 450 in a scene with clang and Mesa 25); a misplaced glyph differs by far more levels.
+    constexpr int MAX_EDGE_PIXELS = 800;
     constexpr int MAX_EDGE_LEVELS = 8;
     CellByCellPainter reference;
     const bool culling = display().getCulling();

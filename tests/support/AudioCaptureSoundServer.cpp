@@ -24,6 +24,8 @@ namespace
 const char* const SINK = "vp_capture";
 const char* const WAVE_FILE = "mix.wav";
 constexpr std::chrono::seconds SERVER_TIMEOUT(10);
+// How long a recorder that cannot record takes at most to end
+constexpr std::chrono::milliseconds RECORDER_SETTLING(300);
 
 std::string socketPath(const std::string& folder)
 {
@@ -110,10 +112,20 @@ AudioCapture::AudioCapture(std::string captureFolder) : folder(std::move(capture
     }
     if (server <= 0)
         return;
-    recorder =
-        startProgram({"parec", "--server=unix:" + socketPath(folder), std::string("--device=") + SINK + ".monitor",
-                      "--file-format=wav", (fs::path(folder) / WAVE_FILE).string()},
-                     {}, log);
+    // The recorder ends at once when the sink's monitor is not there yet, which a server that has
+    // just begun to listen may not have made: start it again until it stays
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        recorder =
+            startProgram({"parec", "--server=unix:" + socketPath(folder), std::string("--device=") + SINK + ".monitor",
+                          "--file-format=wav", (fs::path(folder) / WAVE_FILE).string()},
+                         {}, log);
+        std::this_thread::sleep_for(RECORDER_SETTLING);
+        int status = 0;
+        if (recorder <= 0 || waitpid(recorder, &status, WNOHANG) != recorder)
+            return;
+        recorder = -1;
+    }
 }
 
 AudioCapture::~AudioCapture()

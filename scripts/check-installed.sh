@@ -66,15 +66,12 @@ check_title() {
     [ "$yellow" -gt 10000 ] || fail "$name: no title picture in the window"
 }
 
-# Waits for ten steps in the log (flushed every step), then holds Q for a few steps through the X
-# server's test extension, which ends the game: status 0 within 5 s
+# Lets the game play a second past its title (the log reaches the disk only in 4 KB pieces, about
+# 500 steps, so it cannot tell), then holds Q for a few steps through the X server's test
+# extension, which ends the game: status 0 within 5 s
 quit_after_steps() {
-    local name="$1" log="$2"
-    local deadline=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(grep -c '^In loop$' "$log" 2>/dev/null || true)" -ge 10 ] && break
-        sleep 0.1
-    done
+    local name="$1"
+    sleep 1
     xdotool windowfocus --sync "$window"
     xdotool keydown q
     sleep 0.3
@@ -125,7 +122,7 @@ play_private() {
     folder="$(private_folder "$name")"
     [ -n "$folder" ] && [ -d "$folder" ] || fail "$name: no private folder named on standard error"
     check_title "$name"
-    quit_after_steps "$name" "$folder/vesperine.log"
+    quit_after_steps "$name"
     [ ! -e "$folder" ] || fail "$name: the private folder $folder is still there after the run"
     echo "check-installed: $name: $(head -n 1 "$scratch/$name.err")"
     echo "check-installed: $name: the private folder is gone"
@@ -150,7 +147,7 @@ grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$wm_class\"\$" <<<"$properties" ||
 grep -q '^_NET_WM_ICON(CARDINAL) = .*Icon (64 x 64)' <<<"$properties" || fail "the window carries no 64 x 64 icon"
 echo "check-installed: the window's class is $wm_class, as the desktop entry says, and it carries the icon"
 check_title home
-quit_after_steps home "$state/vesperine.log"
+quit_after_steps home
 [ -L "$state/sprites" ] && [ -L "$state/sounds" ] && [ -L "$state/vp-font.ttf" ] ||
     fail "$state does not link sprites, sounds and vp-font.ttf"
 check_log home "$state/vesperine.log"
@@ -178,7 +175,8 @@ grep -q "another vesperine runs in" "$scratch/second.err" || fail "second: does 
 check_title second
 keep_log "$second_folder/vesperine.log" "$scratch/second.log" &
 # The second ends by a stop signal to its launcher, which passes it on to the game: Q would go
-# through the keyboard both games read
+# through the keyboard both games read. It runs until the first piece of its log is on the disk
+# (about 15 s), so that the copy kept above shows the log whole before the run removes the folder.
 while [ "$(grep -c '^In loop$' "$second_folder/vesperine.log" 2>/dev/null || true)" -lt 10 ]; do
     sleep 0.1
 done
@@ -190,7 +188,7 @@ wait "$pid" || status=$?
 echo "check-installed: second: exit status 0 after a stop signal to its launcher; the private folder is gone"
 kill -0 "$first_pid" 2>/dev/null || fail "first: ended when the second one did"
 pid=$first_pid window=$first_window
-quit_after_steps first "$state/vesperine.log"
+quit_after_steps first
 wait
 check_log first "$state/vesperine.log"
 check_log second "$scratch/second.log"

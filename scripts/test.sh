@@ -41,6 +41,9 @@ phase_table() {
     for i in "${!phase_names[@]}"; do
         printf '%6d  %s\n' "${phase_seconds[$i]}" "${phase_names[$i]}"
     done
+    for i in "${!beside_names[@]}"; do
+        printf '%6s    beside: %s\n' "${beside_seconds[$i]}" "${beside_names[$i]}"
+    done
     printf '%6d  total\n' "$SECONDS"
 }
 
@@ -72,22 +75,13 @@ phase "header sets"
 cmake --build build-test -j "$jobs" --target all_verify_interface_header_sets
 
 # A consumer project that pulls the engine and the game in with add_subdirectory, and builds the
-# example game against them too (run with the installed one at the end)
+# example game against them too (run with the installed one at the end). Built with the flags of
+# the build above, its compiles of the engine and the game come from the cache.
 phase "consumer project"
-cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" "${cache[@]}" >/dev/null
+cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" "${optimised[@]}" "${cache[@]}" \
+    -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-test/consumer -j "$jobs"
 build-test/consumer/consumer
-
-# Audio runs on OpenAL's null output where there is no sound card
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-phase "tests"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
-# The engine and game tests hold no order between them: each binary, run whole as one process in
-# a shuffled order, passes too (the window and audio ones run alone, as above)
-phase "shuffled whole runs"
-for binary in vp_engine_tests vp_game_tests; do
-    build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
-done
 
 # One clang build serves the sanitizers and the fuzzers: everything with AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, the fuzz targets with libFuzzer's coverage as well.
@@ -99,71 +93,127 @@ CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SA
     -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 
-# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
-# recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
-# inputs they add stay out of the tree. Each fuzzer takes one core, beside the sanitized tests
-# below, which wait on nothing else. A crash fails the run; its input is kept.
-phase "fuzzing, and the sanitized tests beside it"
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-mkdir -p build-sanitize/crashes "$corpus/sprite" "$corpus/recording"
-cp sprites/*.txt tests/fuzz/corpus/* "$corpus/sprite"/
-cp demo/*.vpr tests/fuzz/recordings/* "$corpus/recording"/
-fuzz() {
-    local reader="$1"
-    "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
-        -artifact_prefix="build-sanitize/crashes/$reader-" "$corpus/$reader" >"build-sanitize/fuzz-$reader.log" 2>&1
-}
-fuzz_report() {
-    local reader="$1" what="$2" keep="$3" status="$4"
-    if [ "$status" -ne 0 ]; then
-        tail -n 60 "build-sanitize/fuzz-$reader.log"
-        echo "fuzz: the $what crashed; copy the input from build-sanitize/crashes/ into $keep"
-        exit 1
-    fi
-    echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "build-sanitize/fuzz-$reader.log"), no crash"
-}
-fuzz sprite &
-sprite_fuzzer=$!
-fuzz recording &
-recording_fuzzer=$!
-
-# The same tests again under the sanitizers
+# Every test, plain and sanitized, and the fuzzers, at once. The window and audio tests mostly wait
+# on the loop's pace and the X server: the plain ones, then the installed launcher, run on one
+# desktop of their own (scripts/own-desktop.sh), the sanitized ones on another, each group one test
+# at a time, as they share their desktop's input, screen and sound. The other tests and the
+# fuzzers fill the cores they leave, at a lower priority, so the windows keep their pace.
+phase "tests, plain and sanitized, and fuzzing"
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+scratch="$(mktemp -d)"
 
-status=0
-wait "$sprite_fuzzer" || status=$?
-fuzz_report sprite "sprite reader" tests/fuzz/regressions/ "$status"
-status=0
-wait "$recording_fuzzer" || status=$?
-fuzz_report recording "input recording reader" tests/fuzz/recordings/ "$status"
+# Background jobs: `beside NAME COMMAND...` starts one in a process group of its own, its output
+# kept; `await NAME` waits for it, shows its output when it failed (or its last lines when it
+# passed) and fails the run with it. A run that stops early ends every job still running.
+declare -A job_pid=()
+beside_names=()
+beside_seconds=()
+beside() {
+    local name="$1"
+    shift
+    set -m
+    (
+        began=$SECONDS
+        status=0
+        "$@" >"$scratch/$name.log" 2>&1 </dev/null || status=$?
+        echo $((SECONDS - began)) >"$scratch/$name.seconds"
+        exit "$status"
+    ) &
+    job_pid[$name]=$!
+    set +m
+}
+await() {
+    local name="$1" lines="${2:-3}" status=0
+    wait "${job_pid[$name]}" || status=$?
+    unset "job_pid[$name]"
+    beside_names+=("$name")
+    beside_seconds+=("$(cat "$scratch/$name.seconds" 2>/dev/null || echo "?")")
+    if [ "$status" -ne 0 ]; then
+        cat "$scratch/$name.log"
+        echo "== $name failed (status $status)"
+        exit 1
+    fi
+    tail -n "$lines" "$scratch/$name.log"
+    echo "== $name: passed in ${beside_seconds[-1]} s"
+}
+end_jobs() {
+    local pid
+    for pid in "${job_pid[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap end_jobs EXIT
 
+# The plain window and audio tests, then the installed game: its desktop entry and AppStream
+# metadata pass their validators, and, installed into a folder, its launcher starts it from a home
+# folder of its own
+export install_root="$scratch/installed"
+plain_windows() {
+    ctest --test-dir build-test --output-on-failure -L display
+    desktop-file-validate build-test/data/*.desktop
+    appstreamcli validate --no-net build-test/data/*.metainfo.xml
+    cmake --install build-test --component game --prefix "$install_root/usr" >/dev/null
+    mkdir -p "$install_root/home"
+    HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
+}
+export -f plain_windows
+beside "plain window and audio tests, installed launcher" \
+    scripts/own-desktop.sh bash -c 'set -euo pipefail; plain_windows'
 
-# The window and audio tests run Mesa's software GL driver, which needs two allowances:
+# The sanitized window and audio tests run Mesa's software GL driver, which needs two allowances:
 # - Mesa unloads the driver when the window's display closes, before the leak check, so what the
 #   driver's own globals still held looks lost, with stacks that point nowhere. Loaded up front,
 #   the driver stays mapped and that memory stays reachable. (The sanitizer then no longer comes
 #   first in the load order, which is harmless here.)
 # - The driver's shader compiler (LLVM) frees with free() some buffers it allocated with operator
 #   new. This sanitizer can only let that pass by turning the check off for the process.
-phase "sanitized window and audio tests"
 gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
-ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
-    LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L display
+beside "sanitized window and audio tests" scripts/own-desktop.sh \
+    env ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
+    LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -L display
 
-# The installed game: its desktop entry and AppStream metadata pass their validators, and,
-# installed into a folder, its launcher starts it from a home folder of its own
-phase "validators and installed launcher"
-desktop-file-validate build-test/data/*.desktop
-appstreamcli validate --no-net build-test/data/*.metainfo.xml
-install_root="$(mktemp -d)"
-trap 'rm -rf "$corpus" "$install_root"' EXIT
-cmake --install build-test --component game --prefix "$install_root/usr" >/dev/null
-mkdir -p "$install_root/home"
-HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
+# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
+# recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
+# inputs they add stay out of the tree. A crash fails the run; its input is kept.
+mkdir -p build-sanitize/crashes "$scratch/sprite" "$scratch/recording"
+cp sprites/*.txt tests/fuzz/corpus/* "$scratch/sprite"/
+cp demo/*.vpr tests/fuzz/recordings/* "$scratch/recording"/
+fuzz() {
+    local reader="$1"
+    nice -n 19 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
+}
+beside "fuzzing the sprite reader" fuzz sprite
+beside "fuzzing the input recording reader" fuzz recording
+
+# The other tests, plain, then each binary whole in a shuffled order (the engine and game tests hold
+# no order between them), then sanitized
+nice -n 10 ctest --test-dir build-test --output-on-failure -j "$jobs" -LE display
+for binary in vp_engine_tests vp_game_tests; do
+    nice -n 10 build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
+done
+nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+
+fuzz_report() {
+    local reader="$1" what="$2" keep="$3" status=0
+    wait "${job_pid[fuzzing the $what]}" || status=$?
+    unset "job_pid[fuzzing the $what]"
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$scratch/fuzzing the $what.log"
+        echo "fuzz: the $what crashed; copy the input from build-sanitize/crashes/ into $keep"
+        exit 1
+    fi
+    echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$scratch/fuzzing the $what.log"), no crash"
+}
+fuzz_report sprite "sprite reader" tests/fuzz/regressions/
+fuzz_report recording "input recording reader" tests/fuzz/recordings/
+await "sanitized window and audio tests"
+await "plain window and audio tests, installed launcher" 12
 
 # The example game on the engine, built against this tree (by the consumer project above) and
 # against the installed engine; a consumer of the installed engine built with clang and no C++

@@ -426,10 +426,11 @@ TEST(OwnServerWindow, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
         SCOPED_TRACE(testing::Message() << "start " << start);
         ProgramRun run;
         ASSERT_TRUE(run.startOnDisplay(server.name()));
-        // Let the start-up run its course: an abort there ends the program early, with status 134.
-        // A stop that comes sooner ends it after the start-up all the same.
+        // The start-up runs its course whenever the stop comes, as the handler only asks the loop
+        // to end: an abort there ends the program with status 134, and a healthy one ends after
+        // its first step. So the stop follows as soon as the handler is set.
         const bool catching = run.waitForHandler(SIGTERM, WINDOW_TIMEOUT);
-        int status = run.waitForExit(catching ? 1s : 0s);
+        int status = run.waitForExit(0s);
         if (status == -1)
         {
             ASSERT_TRUE(catching) << "the program neither ended nor set its stop handler";

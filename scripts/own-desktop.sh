@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: a virtual X server that no other program uses (with
+# OpenGL and a 24-bit screen, as the game needs) and a private null sound server
+# (scripts/null-sound.sh). Window tests press keys, read the screen back and record the sound, so
+# each group of them needs such a desktop to run beside another group.
+#
+#   scripts/own-desktop.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+scratch="$(mktemp -d)"
+server=""
+cleanup() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The server picks a free display number itself and writes it once it accepts clients, so that
+# servers started at the same moment never take the same one
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+server=$!
+for _ in $(seq 500); do
+    [ -s "$scratch/display" ] && break
+    if ! kill -0 "$server" 2>/dev/null; then
+        cat "$scratch/server.log" >&2
+        echo "own-desktop: the X server did not start" >&2
+        exit 1
+    fi
+    sleep 0.02
+done
+display="$(head -n 1 "$scratch/display")"
+[ -n "$display" ] || {
+    echo "own-desktop: the X server named no display within 10 s" >&2
+    exit 1
+}
+
+status=0
+DISPLAY=":$display" "$here/null-sound.sh" "$@" || status=$?
+exit "$status"

@@ -7,6 +7,7 @@
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
 #include "displayDefaults.h"
+#include "sourceFolder.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -30,7 +31,7 @@ double wallSeconds()
 
 bool enterProjectFolder()
 {
-    return chdir(VP_SOURCE_DIR) == 0;
+    return chdir(sourceFolder().c_str()) == 0;
 }
 
 bool openWindow()

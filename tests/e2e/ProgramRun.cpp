@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include "AudioCapture.h"
+#include "sourceFolder.h"
 
 #include <bitset>
 #include <csignal>
@@ -80,7 +81,7 @@ ProgramRun::ProgramRun()
     }
     workFolder = pattern;
     // The program reads its data from the working folder: link the project's, write nothing into it
-    const fs::path source(VP_SOURCE_DIR);
+    const fs::path source(sourceFolder());
     for (const char* name : {"sprites", "sounds", "vp-font.ttf", "demo"})
         fs::create_symlink(source / name, fs::path(workFolder) / name);
     capture = std::make_unique<AudioCapture>(workFolder);

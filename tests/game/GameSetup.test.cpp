@@ -7,6 +7,7 @@
 #include "WorldManager.h"
 #include "resourceTable.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <SFML/Audio.hpp>
 #include <algorithm>
@@ -87,7 +88,7 @@ const char* kindName(ResourceKind kind)
 
 std::string inProject(const char* file)
 {
-    return std::string(VP_SOURCE_DIR) + "/" + file;
+    return sourceFolder() + "/" + file;
 }
 
 /// Whether the sprite under `label` is the one read from `file`: same header and same frames.

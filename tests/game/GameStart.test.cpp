@@ -12,6 +12,7 @@
 #include "SpriteReader.h"
 #include "WorldHelpers.h"
 #include "WorldManager.h"
+#include "sourceFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -174,7 +175,7 @@ TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)
 TEST_F(GameStartTest, TheInstructionsTeachWhatAFirstGameNeedsOnOneScreen)
 {
     // The picture as the sprite reader makes it from the file
-    std::ifstream file(std::string(VP_SOURCE_DIR) + "/sprites/gameinstructions-spr.txt");
+    std::ifstream file(sourceFolder() + "/sprites/gameinstructions-spr.txt");
     ASSERT_TRUE(file.is_open());
     const std::unique_ptr<Sprite> instructions = SpriteReader::read(file);
     ASSERT_NE(instructions, nullptr);

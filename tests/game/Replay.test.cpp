@@ -15,6 +15,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "WorldManager.h"
+#include "sourceFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -86,7 +87,7 @@ protected:
 TEST_F(Replay, TheShippedDemoStillWinsTheGameAndEndsOnTheStartScreen)
 {
     InputRecordReader demo;
-    ASSERT_EQ(demo.open(std::string(VP_SOURCE_DIR) + "/" + CommandLine::DEMO_FILE), 0) << demo.getFault();
+    ASSERT_EQ(demo.open(sourceFolder() + "/" + CommandLine::DEMO_FILE), 0) << demo.getFault();
     int wonAt = -1;
     int step = 0;
     const int steps = replayAll(demo,

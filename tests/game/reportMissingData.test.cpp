@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "resourceTable.h"
+#include "sourceFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const fs::path SOURCE(VP_SOURCE_DIR);
+const fs::path SOURCE(sourceFolder());
 
 // How the working folder is laid out before the check
 enum class Layout : int

@@ -1,6 +1,7 @@
 #include "CellByCellPainter.h"
 
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ sf::Color tableColor(Color color)
 
 CellByCellPainter::CellByCellPainter() : character(makeText(font))
 {
-    openFont(font, std::string(VP_SOURCE_DIR) + "/vp-font.ttf");
+    openFont(font, sourceFolder() + "/vp-font.ttf");
 }
 
 int CellByCellPainter::drawCharacter(Vector worldPosition, char ch, Color color)

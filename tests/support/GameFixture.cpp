@@ -3,6 +3,7 @@
 #include "GameSetup.h"
 #include "ResourceManager.h"
 #include "resourceTable.h"
+#include "sourceFolder.h"
 
 #include <filesystem>
 
@@ -12,7 +13,7 @@ namespace
 void loadFromProjectFolder()
 {
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(VP_SOURCE_DIR);
+    std::filesystem::current_path(sourceFolder());
     loadResources();
     std::filesystem::current_path(previous);
 }

@@ -2,6 +2,7 @@
 
 #include "ResourceManager.h"
 #include "Sound.h"
+#include "sourceFolder.h"
 
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ public:
     {
         ResourceManager& resources = ResourceManager::getInstance();
         resources.unloadSound(label);
-        resources.loadSound(std::string(VP_SOURCE_DIR) + "/sounds/dungeon.wav", label);
+        resources.loadSound(sourceFolder() + "/sounds/dungeon.wav", label);
     }
 
     ~SoundProbe()
@@ -26,7 +27,7 @@ public:
         ResourceManager& resources = ResourceManager::getInstance();
         stop();
         resources.unloadSound(label);
-        resources.loadSound(std::string(VP_SOURCE_DIR) + "/" + gameFile, label);
+        resources.loadSound(sourceFolder() + "/" + gameFile, label);
     }
 
     SoundProbe(const SoundProbe&) = delete;

@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include "sourceFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,5 +46,5 @@ std::string TempFolder::read(const std::string& name)
 void TempFolder::provideFont() const
 {
     std::error_code ignored;
-    fs::create_symlink(fs::path(VP_SOURCE_DIR) / "vp-font.ttf", fs::path(folder) / "vp-font.ttf", ignored);
+    fs::create_symlink(fs::path(sourceFolder()) / "vp-font.ttf", fs::path(folder) / "vp-font.ttf", ignored);
 }

@@ -10,6 +10,7 @@
 #include "InputReplay.h"
 #include "WorldManager.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,7 @@ int main(int argc, char* argv[])
     const std::string folder = argv[2];
 
     // The game as the program starts it, its font and data from the project's folder
-    if (chdir(VP_SOURCE_DIR) != 0 || DisplayManager::getInstance().startUp() != 0)
+    if (chdir(sourceFolder().c_str()) != 0 || DisplayManager::getInstance().startUp() != 0)
     {
         std::fprintf(stderr, "vp_demo_frames: no window (run it under Xvfb) or no font\n");
         return 1;

@@ -7,6 +7,7 @@
 #include "GameSetup.h"
 #include "InputManager.h"
 #include "InputRecordWriter.h"
+#include "sourceFolder.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
 
     // The game as the program starts it: its data from the project's folder, a one-screen world
     // holding the start screen, and the random sequence of a program that never seeds it
-    if (chdir(VP_SOURCE_DIR) != 0)
+    if (chdir(sourceFolder().c_str()) != 0)
         return 1;
     loadResources();
     startGameAsTheProgramDoes();

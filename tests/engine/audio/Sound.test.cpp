@@ -6,6 +6,7 @@
 #include "ResourceManager.h"
 #include "TempFolder.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <SFML/Audio.hpp>
 #include <algorithm>
@@ -287,7 +288,7 @@ namespace
 {
     const NoSoundDevices none;
     ResourceManager& resources = ResourceManager::getInstance();
-    const std::string sounds = std::string(VP_SOURCE_DIR) + "/sounds/";
+    const std::string sounds = sourceFolder() + "/sounds/";
     const char* const effects[] = {"sword.wav",        "magic-spell.wav", "boss-magic-1.wav",  "boss-magic-2.wav",
                                    "player-death.wav", "enemy-death.wav", "boss-magic-3.flac", "door-open.wav",
                                    "button-press.wav", "damage.wav",      "powerup.wav",       "spawn.wav"};

@@ -8,6 +8,7 @@
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 #include "utility.h"
 
 #include <algorithm>
@@ -555,7 +556,7 @@ TEST_F(DisplayManagerWindow, CharacterLandsOnItsOwnCell)
     // Nothing lit outside the box the font in use gives the same character as a bold text at the
     // cell's corner, but the smoothing of its edge pixels
     sf::Font font;
-    ASSERT_TRUE(openFont(font, std::string(VP_SOURCE_DIR) + "/vp-font.ttf"));
+    ASSERT_TRUE(openFont(font, sourceFolder() + "/vp-font.ttf"));
     sf::Text text = makeText(font);
     text.setString(sf::String('X'));
     text.setCharacterSize(static_cast<unsigned>(2 * std::min(display().cellWidth(), display().cellHeight())));

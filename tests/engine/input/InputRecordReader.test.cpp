@@ -2,6 +2,7 @@
 
 #include "InputRecordWriter.h"
 #include "TempFolder.h"
+#include "sourceFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ TEST(InputRecordReader, ARefusedFileLeavesNothingOfTheOneBefore)
 TEST(InputRecordReader, EveryFuzzSeedReadsAsItsNameSays)
 {
     namespace fs = std::filesystem;
-    const fs::path seeds = fs::path(VP_SOURCE_DIR) / "tests" / "fuzz" / "recordings";
+    const fs::path seeds = fs::path(sourceFolder()) / "tests" / "fuzz" / "recordings";
     const std::map<std::string, int> expected = {
         {"empty.vpr", 0}, {"idle.vpr", 0}, {"keys-and-mouse.vpr", 0}, {"truncated.vpr", -1}, {"version-2.vpr", -1},
     };

@@ -17,6 +17,7 @@
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <SFML/Audio.hpp>
 #include <cstddef>
@@ -158,7 +159,7 @@ TEST_F(BadSpriteFile, EachMalformedFileGivesTheSpriteTheReadersRulesMake)
 TEST_F(BadSpriteFile, EveryInputThatEverCrashedTheReaderLoadsWithinTheCaps)
 {
     // Inputs that crashed a reader without its caps, and every crash the fuzzer finds, under any name
-    const fs::path regressions = fs::path(VP_SOURCE_DIR) / "tests" / "fuzz" / "regressions";
+    const fs::path regressions = fs::path(sourceFolder()) / "tests" / "fuzz" / "regressions";
     int checked = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(regressions))
     {

@@ -6,6 +6,7 @@
 #include "SpriteReader.h"
 #include "TempFolder.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <SFML/Audio.hpp>
 #include <chrono>
@@ -468,7 +469,7 @@ TEST(GameSprites, EverySpriteFileReadsAsDeclared)
     namespace fs = std::filesystem;
     ResourceManager& resources = ResourceManager::getInstance();
     int checked = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(VP_SOURCE_DIR) / "sprites"))
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(sourceFolder()) / "sprites"))
     {
         if (entry.path().extension() != ".txt")
             continue;

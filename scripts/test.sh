@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The whole test suite: build with warnings as errors, run every test (under a virtual X
-# server when there is no display), and check that the project builds inside another one; then
-# fuzz the sprite and input recording readers and run every test again under the sanitizers,
-# and check the installed game and the example. Ends with how long each phase took.
+# The whole test suite: build with warnings as errors, check that the project builds inside
+# another one, and run the tests that need no window; then build everything again under the
+# sanitizers, and run the window and audio tests, plain and sanitized, on desktops of their own
+# beside the other sanitized tests and the fuzzers of the sprite and input recording readers;
+# last, check the installed game, the example and the engine's package and API reference. Runs
+# under a virtual X server when there is no display, and ends with how long each phase took.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -83,6 +85,16 @@ cmake -S tests/consumer -B build-test/consumer -DVP_ROOT="$root" "${optimised[@]
 cmake --build build-test/consumer -j "$jobs"
 build-test/consumer/consumer
 
+# The tests that need no window, first each in a process of its own, then each binary whole in a
+# shuffled order (the engine and game tests hold no order between them). Audio runs on OpenAL's
+# null output where there is no sound card.
+phase "tests without a window"
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+ctest --test-dir build-test --output-on-failure -j "$jobs" -LE display
+for binary in vp_engine_tests vp_game_tests; do
+    build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
+done
+
 # One clang build serves the sanitizers and the fuzzers: everything with AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, the fuzz targets with libFuzzer's coverage as well.
 # Warnings are shown but not fatal here: the compiler's checks see the sanitizers'
@@ -93,13 +105,13 @@ CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SA
     -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 
-# Every test, plain and sanitized, and the fuzzers, at once. The window and audio tests mostly wait
+# The window and audio tests, plain and sanitized, the other sanitized tests and the fuzzers, at
+# once. The window and audio tests mostly wait
 # on the loop's pace and the X server: the plain ones, then the installed launcher, run on one
 # desktop of their own (scripts/own-desktop.sh), the sanitized ones on another, each group one test
-# at a time, as they share their desktop's input, screen and sound. The other tests and the
-# fuzzers fill the cores they leave, at a lower priority, so the windows keep their pace.
-phase "tests, plain and sanitized, and fuzzing"
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+# at a time, as they share their desktop's input, screen and sound. The other tests, then the
+# fuzzers, fill the cores they leave, at a lower priority, so the windows keep their pace.
+phase "window tests, sanitized tests, fuzzing"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -177,27 +189,23 @@ beside "sanitized window and audio tests" scripts/own-desktop.sh \
     env ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
     LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -L display
 
+# The other tests, sanitized
+nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+
 # Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
 # recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
-# inputs they add stay out of the tree. A crash fails the run; its input is kept.
+# inputs they add stay out of the tree. They start once the other tests are done, and have the
+# cores the window tests leave. A crash fails the run; its input is kept.
 mkdir -p build-sanitize/crashes "$scratch/sprite" "$scratch/recording"
 cp sprites/*.txt tests/fuzz/corpus/* "$scratch/sprite"/
 cp demo/*.vpr tests/fuzz/recordings/* "$scratch/recording"/
 fuzz() {
     local reader="$1"
-    nice -n 19 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
+    nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
         -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
 }
 beside "fuzzing the sprite reader" fuzz sprite
 beside "fuzzing the input recording reader" fuzz recording
-
-# The other tests, plain, then each binary whole in a shuffled order (the engine and game tests hold
-# no order between them), then sanitized
-nice -n 10 ctest --test-dir build-test --output-on-failure -j "$jobs" -LE display
-for binary in vp_engine_tests vp_game_tests; do
-    nice -n 10 build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
-done
-nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
 
 fuzz_report() {
     local reader="$1" what="$2" keep="$3" status=0

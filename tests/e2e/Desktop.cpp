@@ -195,15 +195,33 @@ Screenshot Desktop::capture(unsigned long window) const
 
 void Desktop::holdKey(const std::string& keyName, std::chrono::milliseconds duration)
 {
-    if (display == nullptr)
-        return;
-    const KeySym symbol = XStringToKeysym(keyName.c_str());
-    const unsigned keycode = symbol == NoSymbol ? 0U : XKeysymToKeycode(display, symbol);
+    const unsigned keycode = keycodeOf(keyName);
     if (keycode == 0)
         return;
     fakeKeyEvent(keycode, true);
     std::this_thread::sleep_for(duration);
     fakeKeyEvent(keycode, false);
+}
+
+void Desktop::pressKey(const std::string& keyName)
+{
+    if (const unsigned keycode = keycodeOf(keyName); keycode != 0)
+        fakeKeyEvent(keycode, true);
+}
+
+void Desktop::releaseKey(const std::string& keyName)
+{
+    if (const unsigned keycode = keycodeOf(keyName); keycode != 0)
+        fakeKeyEvent(keycode, false);
+}
+
+// The key's code on this server, 0 when the name is no key symbol or the server has no such key
+unsigned Desktop::keycodeOf(const std::string& keyName) const
+{
+    if (display == nullptr)
+        return 0;
+    const KeySym symbol = XStringToKeysym(keyName.c_str());
+    return symbol == NoSymbol ? 0U : XKeysymToKeycode(display, symbol);
 }
 
 void Desktop::releaseAll()

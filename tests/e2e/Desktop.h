@@ -47,10 +47,15 @@ public:
     Screenshot capture(unsigned long window) const;
     /// Presses the key named like an X key symbol ("a", "q"), holds it for duration, releases it.
     void holdKey(const std::string& keyName, std::chrono::milliseconds duration);
+    /// Presses the key named like an X key symbol and keeps it down, until releaseKey.
+    void pressKey(const std::string& keyName);
+    /// Releases a key that pressKey holds down.
+    void releaseKey(const std::string& keyName);
     /// Releases every key this connection still holds down.
     void releaseAll();
 
 private:
+    unsigned keycodeOf(const std::string& keyName) const;
     void fakeKeyEvent(unsigned keycode, bool down);
 
     _XDisplay* display = nullptr;

@@ -593,8 +593,14 @@ TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
 TEST_F(ProgramWindow, DuringTheDemoOnlyQReachesTheGame)
 {
     ASSERT_NO_FATAL_FAILURE(launch({"--demo"}));
-    // The demo shows the title for its first 30 steps, then the instructions: P held all the while
-    desktop.holdKey("p", 2000ms);
+    // The demo shows the title for its first 30 steps, then the instructions: P held from the title
+    // until the instructions show, however slowly a loaded machine runs the loop
+    const Screenshot title = desktop.capture(window);
+    desktop.pressKey("p");
+    const Screenshot instructions = shotOnceChangedFrom(title);
+    std::this_thread::sleep_for(300ms);
+    desktop.releaseKey("p");
+    EXPECT_GT(pixelsDiffering(instructions, title), SCREEN_CHANGE) << "the demo never left its title";
     ASSERT_EQ(quitWithQ(300ms), 0);
     EXPECT_EQ(run.read("stdout.txt"), "") << "the demo had not run out";
     const std::vector<std::string> lines = linesOf(run.read("vesperine.log"));

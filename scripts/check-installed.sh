@@ -66,12 +66,12 @@ check_title() {
     [ "$yellow" -gt 10000 ] || fail "$name: no title picture in the window"
 }
 
-# Lets the game play a second past its title (the log reaches the disk only in 4 KB pieces, about
-# 500 steps, so it cannot tell), then holds Q for a few steps through the X server's test
-# extension, which ends the game: status 0 within 5 s
+# Lets the game play two seconds past its title, some 60 steps, or 20 on a loaded machine (the log
+# reaches the disk only in 4 KB pieces, about 500 steps, so it cannot tell), then holds Q for a
+# few steps through the X server's test extension, which ends the game: status 0 within 5 s
 quit_after_steps() {
     local name="$1"
-    sleep 1
+    sleep 2
     xdotool windowfocus --sync "$window"
     xdotool keydown q
     sleep 0.3

@@ -106,11 +106,11 @@ CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SA
 cmake --build build-sanitize -j "$jobs"
 
 # The window and audio tests, plain and sanitized, the other sanitized tests and the fuzzers, at
-# once. The window and audio tests mostly wait
-# on the loop's pace and the X server: the plain ones, then the installed launcher, run on one
-# desktop of their own (scripts/own-desktop.sh), the sanitized ones on another, each group one test
-# at a time, as they share their desktop's input, screen and sound. The other tests, then the
-# fuzzers, fill the cores they leave, at a lower priority, so the windows keep their pace.
+# once. The window and audio tests mostly wait on the loop's pace and the X server: the plain ones,
+# then the installed launcher, run on one desktop of their own (scripts/own-desktop.sh), the
+# sanitized ones on another, each group one test at a time, as they share their desktop's input,
+# screen and sound. The other sanitized tests, then the fuzzers, fill the cores they leave, at a
+# lower priority, so the windows keep their pace.
 phase "window tests, sanitized tests, fuzzing"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
@@ -208,7 +208,7 @@ beside "fuzzing the sprite reader" fuzz sprite
 beside "fuzzing the input recording reader" fuzz recording
 
 fuzz_report() {
-    local reader="$1" what="$2" keep="$3" status=0
+    local what="$1" keep="$2" status=0
     wait "${job_pid[fuzzing the $what]}" || status=$?
     unset "job_pid[fuzzing the $what]"
     if [ "$status" -ne 0 ]; then
@@ -218,8 +218,8 @@ fuzz_report() {
     fi
     echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$scratch/fuzzing the $what.log"), no crash"
 }
-fuzz_report sprite "sprite reader" tests/fuzz/regressions/
-fuzz_report recording "input recording reader" tests/fuzz/recordings/
+fuzz_report "sprite reader" tests/fuzz/regressions/
+fuzz_report "input recording reader" tests/fuzz/recordings/
 await "sanitized window and audio tests"
 await "plain window and audio tests, installed launcher" 12
 

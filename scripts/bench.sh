@@ -9,9 +9,8 @@ cd "$root"
 jobs="$(nproc)"
 
 # The frame and step benchmarks open the game's window
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$root/scripts/desktop.sh"
+ensure_display "$0" "$@"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVP_BUILD_BENCH=ON -DVP_BUILD_TESTS=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-bench -j "$jobs" --target vp_bench_world vp_bench_frame vp_bench_step vp_bench_resources

@@ -11,10 +11,9 @@
 #   scripts/check-installed.sh [LAUNCHER]    (default: vesperine, found on PATH)
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/desktop.sh"
+ensure_display "$0" "$@"
 launcher="${1:-vesperine}"
 state="${XDG_STATE_HOME:-$HOME/.local/state}/vesperine"
 scratch="$(mktemp -d)"
@@ -177,10 +176,17 @@ keep_log "$second_folder/vesperine.log" "$scratch/second.log" &
 # The second ends by a stop signal to its launcher, which passes it on to the game: Q would go
 # through the keyboard both games read. It runs until the first piece of its log is on the disk
 # (about 15 s), so that the copy kept above shows the log whole before the run removes the folder.
+deadline=$((SECONDS + 90))
 while [ "$(grep -c '^In loop$' "$second_folder/vesperine.log" 2>/dev/null || true)" -lt 10 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "second: no piece of its log on the disk within 90 s"
     sleep 0.1
 done
 kill -TERM "$pid"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "second: still running 10 s after a stop signal to its launcher"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "second: exit status $status after a stop signal to its launcher"

@@ -36,9 +36,9 @@ echo "check-package: $program is bound at once and calls fortified functions"
 # The checking tools, not needs of the game
 apt-get install -y -qq xvfb xauth xdotool x11-apps x11-utils >/dev/null
 
-echo "== vesperine, started from $HOME under xvfb-run"
+echo "== vesperine, started from $HOME on a virtual X server"
 cd "$HOME"
-PATH="$PATH:/usr/games" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$root/scripts/check-installed.sh" vesperine
+PATH="$PATH:/usr/games" "$root/scripts/check-installed.sh" vesperine
 cd "$root"
 
 echo "== apt-get purge vesperine"

@@ -7,9 +7,8 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$root/scripts/desktop.sh"
+ensure_display "$0" "$@"
 if ! convert -version 2>/dev/null | grep -q ImageMagick; then
     echo "demo: ImageMagick's convert is needed (scripts/setup.sh test installs it)" >&2
     exit 1

@@ -17,14 +17,7 @@ server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 # The server listens once its socket is there
-for _ in $(seq 500); do
-    [ -S "$runtime/native" ] && break
-    if ! kill -0 "$server" 2>/dev/null; then
-        cat "$runtime/server.log" >&2
-        echo "null-sound: the sound server did not start" >&2
-        exit 1
-    fi
-    sleep 0.02
-done
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop.sh"
+wait_for "null-sound: the sound server" "$server" "$runtime/server.log" test -S "$runtime/native"
 
 PULSE_SERVER="unix:$runtime/native" "$@"

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/desktop.sh"
 scratch="$(mktemp -d)"
 server=""
 cleanup() {
@@ -21,22 +22,10 @@ trap cleanup EXIT
 
 # The server picks a free display number itself and writes it once it accepts clients, so that
 # servers started at the same moment never take the same one
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+Xvfb -displayfd 3 -screen 0 "$VP_SCREEN" -noreset -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
 server=$!
-for _ in $(seq 500); do
-    [ -s "$scratch/display" ] && break
-    if ! kill -0 "$server" 2>/dev/null; then
-        cat "$scratch/server.log" >&2
-        echo "own-desktop: the X server did not start" >&2
-        exit 1
-    fi
-    sleep 0.02
-done
+wait_for "own-desktop: the X server" "$server" "$scratch/server.log" test -s "$scratch/display"
 display="$(head -n 1 "$scratch/display")"
-[ -n "$display" ] || {
-    echo "own-desktop: the X server named no display within 10 s" >&2
-    exit 1
-}
 
 status=0
 DISPLAY=":$display" "$here/null-sound.sh" "$@" || status=$?

@@ -10,9 +10,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scene="${1:-start}"
 program="$root/${BUILD:-build}/vesperine"
 [ -x "$program" ] || { echo "pace: build the game first ($program)" >&2; exit 2; }
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$root/scripts/desktop.sh"
+ensure_display "$0" "$@"
 
 # Steps logged by a run of this many seconds
 steps_in() {

@@ -6,11 +6,10 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$root/scripts/desktop.sh"
+ensure_display "$0" "$@"
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WARNINGS_AS_ERRORS=ON -DVP_BUILD_TESTS=ON >/dev/null
 cmake --build build-test -j "$(nproc)" --target vp_e2e_tests vp_game_tests
 mkdir -p docs
 export VP_SCREENSHOTS="$root/docs"

@@ -12,9 +12,8 @@ cd "$root"
 jobs="$(nproc)"
 
 # Window, input and screen tests need an X server: start a virtual one when there is none
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$root/scripts/desktop.sh"
+ensure_display "$0" "$@"
 
 # Sound plays into a private null sink where it goes through the system's sound server (SFML 3),
 # as OpenAL's null output takes it below (SFML 2): tests need no sound card and stay silent
@@ -48,6 +47,12 @@ phase_table() {
     done
     printf '%6d  total\n' "$SECONDS"
 }
+
+# Checks with deadlines, side by side, and a `run alone:` line for each test that fails
+source "$root/scripts/test-jobs.sh"
+# A test's own deadline in ctest, sized for a loaded two-core machine (a group of window tests run
+# in one process has a longer one of its own, in tests/CMakeLists.txt)
+test_deadline=300
 
 # Compiles go through a cache kept outside the clone (ccache's own folder in the home), so a
 # second run, or a fresh clone of a tree built before, recompiles only what changed. Paths are
@@ -86,13 +91,26 @@ cmake --build build-test/consumer -j "$jobs"
 build-test/consumer/consumer
 
 # The tests that need no window, first each in a process of its own, then each binary whole in a
-# shuffled order (the engine and game tests hold no order between them). Audio runs on OpenAL's
-# null output where there is no sound card.
+# shuffled order (the engine and game tests hold no order between them): the order's seed is
+# printed, and VP_SHUFFLE_SEED=N replays it. Audio runs on OpenAL's null output where there is no
+# sound card.
 phase "tests without a window"
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-ctest --test-dir build-test --output-on-failure -j "$jobs" -LE display
+alone "tests without a window" build-test "ALSOFT_DRIVERS=$ALSOFT_DRIVERS"
+checked "tests without a window" 1200 ctest --test-dir build-test --output-on-failure -j "$jobs" -LE display \
+    --timeout "$test_deadline"
+seed="${VP_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}"
+echo "shuffle seed $seed (VP_SHUFFLE_SEED=$seed make test replays this order)"
 for binary in vp_engine_tests vp_game_tests; do
-    build-test/tests/$binary --gtest_shuffle --gtest_filter='-*Window.*:*Audio.*' --gtest_brief=1
+    shuffled=(build-test/tests/$binary --gtest_shuffle --gtest_random_seed="$seed" --gtest_filter='-*Window.*:*Audio.*'
+        --gtest_brief=1)
+    status=0
+    timeout -k 10 600 "${shuffled[@]}" || status=$?
+    if [ "$status" -ne 0 ]; then
+        [ "$status" -ne 124 ] || echo "deadline: $binary, shuffled, ran out after 600 s"
+        echo "run alone: ALSOFT_DRIVERS=$ALSOFT_DRIVERS ${shuffled[*]}"
+        exit 1
+    fi
 done
 
 # One clang build serves the sanitizers and the fuzzers: everything with AddressSanitizer (leaks
@@ -115,67 +133,31 @@ phase "window tests, sanitized tests, fuzzing"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-scratch="$(mktemp -d)"
-
-# Background jobs: `beside NAME COMMAND...` starts one in a process group of its own, its output
-# kept; `await NAME` waits for it, shows its output when it failed (or its last lines when it
-# passed) and fails the run with it. A run that stops early ends every job still running.
-declare -A job_pid=()
-beside_names=()
-beside_seconds=()
-beside() {
-    local name="$1"
-    shift
-    set -m
-    (
-        began=$SECONDS
-        status=0
-        "$@" >"$scratch/$name.log" 2>&1 </dev/null || status=$?
-        echo $((SECONDS - began)) >"$scratch/$name.seconds"
-        exit "$status"
-    ) &
-    job_pid[$name]=$!
-    set +m
-}
-await() {
-    local name="$1" lines="${2:-3}" status=0
-    wait "${job_pid[$name]}" || status=$?
-    unset "job_pid[$name]"
-    beside_names+=("$name")
-    beside_seconds+=("$(cat "$scratch/$name.seconds" 2>/dev/null || echo "?")")
-    if [ "$status" -ne 0 ]; then
-        cat "$scratch/$name.log"
-        echo "== $name failed (status $status)"
-        exit 1
-    fi
-    tail -n "$lines" "$scratch/$name.log"
-    echo "== $name: passed in ${beside_seconds[-1]} s"
-}
-end_jobs() {
-    local pid
-    for pid in "${job_pid[@]}"; do
-        kill -TERM -- "-$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap end_jobs EXIT
+sanitizers="ASAN_OPTIONS=$ASAN_OPTIONS LSAN_OPTIONS=$LSAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS"
 
 # The plain window and audio tests, then the installed game: its desktop entry and AppStream
 # metadata pass their validators, and, installed into a folder, its launcher starts it from a home
 # folder of its own
-export install_root="$scratch/installed"
+export install_root="$scratch/installed" test_deadline
 plain_windows() {
-    ctest --test-dir build-test --output-on-failure -L display
+    ctest --test-dir build-test --output-on-failure -L display --timeout "$test_deadline"
     desktop-file-validate build-test/data/*.desktop
     appstreamcli validate --no-net build-test/data/*.metainfo.xml
     cmake --install build-test --component game --prefix "$install_root/usr" >/dev/null
     mkdir -p "$install_root/home"
-    HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine"
+    HOME="$install_root/home" XDG_STATE_HOME="" scripts/check-installed.sh "$install_root/usr/games/vesperine" ||
+        {
+            echo "run alone: cmake --install build-test --component game --prefix /tmp/vp/usr &&" \
+                "mkdir -p /tmp/vp/home && HOME=/tmp/vp/home XDG_STATE_HOME= scripts/own-desktop.sh" \
+                "scripts/check-installed.sh /tmp/vp/usr/games/vesperine"
+            return 1
+        }
 }
 export -f plain_windows
-beside "plain window and audio tests, installed launcher" \
-    scripts/own-desktop.sh bash -c 'set -euo pipefail; plain_windows'
+name="plain window and audio tests, installed launcher"
+alone "$name" build-test "ALSOFT_DRIVERS=$ALSOFT_DRIVERS scripts/own-desktop.sh"
+job_lines[$name]=12
+beside "$name" 1500 scripts/own-desktop.sh bash -c 'set -euo pipefail; plain_windows'
 
 # The sanitized window and audio tests run Mesa's software GL driver, which needs two allowances:
 # - Mesa unloads the driver when the window's display closes, before the leak check, so what the
@@ -185,43 +167,43 @@ beside "plain window and audio tests, installed launcher" \
 # - The driver's shader compiler (LLVM) frees with free() some buffers it allocated with operator
 #   new. This sanitizer can only let that pass by turning the check off for the process.
 gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
-beside "sanitized window and audio tests" scripts/own-desktop.sh \
-    env ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0" LD_PRELOAD="$gl_driver" \
-    LIBGL_ALWAYS_SOFTWARE=1 ctest --test-dir build-sanitize --output-on-failure -L display
+sanitized_gl=(env ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dealloc_mismatch=0"
+    LD_PRELOAD="$gl_driver" LIBGL_ALWAYS_SOFTWARE=1)
+name="sanitized window and audio tests"
+alone "$name" build-sanitize "${sanitized_gl[*]:1} LSAN_OPTIONS=$LSAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS" \
+    "ALSOFT_DRIVERS=$ALSOFT_DRIVERS scripts/own-desktop.sh"
+beside "$name" 1500 scripts/own-desktop.sh "${sanitized_gl[@]}" \
+    ctest --test-dir build-sanitize --output-on-failure -L display --timeout "$test_deadline"
 
-# The other tests, sanitized
-nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display
+# The other tests, sanitized, fill the cores the window tests leave, at a lower priority, so the
+# windows keep their pace
+name="sanitized tests without a window"
+alone "$name" build-sanitize "$sanitizers ALSOFT_DRIVERS=$ALSOFT_DRIVERS"
+beside "$name" 1200 nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display \
+    --timeout "$test_deadline"
 
-# Fuzz the sprite reader for a minute from the game's sprites and the seed corpus, and the input
-# recording reader for a minute from the demo and its seeds, each in a scratch copy, so that the
-# inputs they add stay out of the tree. They start once the other tests are done, and have the
-# cores the window tests leave. A crash fails the run; its input is kept.
+# Once they pass, fuzz the sprite reader for a minute from the game's sprites and the seed corpus,
+# and the input recording reader for a minute from the demo and its seeds, each in a scratch copy,
+# so that the inputs they add stay out of the tree. An input that crashes, or takes longer than
+# its own deadline, fails the run and is kept.
 mkdir -p build-sanitize/crashes "$scratch/sprite" "$scratch/recording"
 cp sprites/*.txt tests/fuzz/corpus/* "$scratch/sprite"/
 cp demo/*.vpr tests/fuzz/recordings/* "$scratch/recording"/
-fuzz() {
-    local reader="$1"
-    nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -print_final_stats=1 \
-        -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
+start_fuzzing() {
+    [ "$1" = "sanitized tests without a window" ] || return 0
+    local reader name
+    for reader in sprite recording; do
+        name="fuzzing the $reader reader"
+        alone "$name" "" "$sanitizers build-sanitize/tests/fuzz/vp_fuzz_$reader"
+        job_summary[$name]='Done [0-9]* runs in [0-9]* second(s)'
+        job_failed_lines[$name]=60
+        job_note[$name]="fuzz: keep the input: copy it from build-sanitize/crashes/ into tests/fuzz/$(
+            [ "$reader" = sprite ] && echo regressions || echo recordings)/"
+        beside "$name" 240 nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -timeout=30 \
+            -print_final_stats=1 -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
+    done
 }
-beside "fuzzing the sprite reader" fuzz sprite
-beside "fuzzing the input recording reader" fuzz recording
-
-fuzz_report() {
-    local what="$1" keep="$2" status=0
-    wait "${job_pid[fuzzing the $what]}" || status=$?
-    unset "job_pid[fuzzing the $what]"
-    if [ "$status" -ne 0 ]; then
-        tail -n 60 "$scratch/fuzzing the $what.log"
-        echo "fuzz: the $what crashed; copy the input from build-sanitize/crashes/ into $keep"
-        exit 1
-    fi
-    echo "fuzz: the $what: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$scratch/fuzzing the $what.log"), no crash"
-}
-fuzz_report "sprite reader" tests/fuzz/regressions/
-fuzz_report "input recording reader" tests/fuzz/recordings/
-await "sanitized window and audio tests"
-await "plain window and audio tests, installed launcher" 12
+await_jobs start_fuzzing
 
 # The example game on the engine, built against this tree (by the consumer project above) and
 # against the installed engine; a consumer of the installed engine built with clang and no C++

@@ -7,16 +7,22 @@
 
 namespace
 {
-// Whether OpenGL draws on the visual in RGBA, double-buffered, with 8 bits or more per colour
-bool drawsInFullColour(Display* display, XVisualInfo& visual)
+// What OpenGL says of the visual
+GlVisual describe(Display* display, XVisualInfo& visual)
 {
     const auto config = [&](int attribute)
     {
         int value = 0;
         return glXGetConfig(display, &visual, attribute, &value) == 0 ? value : 0;
     };
-    return config(GLX_USE_GL) != 0 && config(GLX_RGBA) != 0 && config(GLX_DOUBLEBUFFER) != 0 &&
-           config(GLX_RED_SIZE) >= 8 && config(GLX_GREEN_SIZE) >= 8 && config(GLX_BLUE_SIZE) >= 8;
+    GlVisual described;
+    described.usesGl = config(GLX_USE_GL) != 0;
+    described.rgba = config(GLX_RGBA) != 0;
+    described.doubleBuffered = config(GLX_DOUBLEBUFFER) != 0;
+    described.redBits = config(GLX_RED_SIZE);
+    described.greenBits = config(GLX_GREEN_SIZE);
+    described.blueBits = config(GLX_BLUE_SIZE);
+    return described;
 }
 
 // Whether the screen has such a visual at its own depth: the window opens on the root window,
@@ -30,12 +36,18 @@ bool screenTakesTheWindow(Display* display)
     XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count);
     bool found = false;
     for (int i = 0; i < count && !found; ++i)
-        found = drawsInFullColour(display, visuals[i]);
+        found = drawsInFullColour(describe(display, visuals[i]));
     if (visuals != nullptr)
         XFree(visuals);
     return found;
 }
 } // namespace
+
+bool drawsInFullColour(const GlVisual& visual)
+{
+    return visual.usesGl && visual.rgba && visual.doubleBuffered && visual.redBits >= 8 && visual.greenBits >= 8 &&
+           visual.blueBits >= 8;
+}
 
 std::string displayProblem()
 {

@@ -13,15 +13,18 @@ RegularFile::~RegularFile()
 bool RegularFile::open(const std::string& filename)
 {
     close();
-    // Look before opening: opening a named pipe waits for a writer, and some devices act on open
-    struct stat kind = {};
-    if (filename.empty() || stat(filename.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode))
+    if (!namesRegularFile(filename))
         return false;
     // The name may have been replaced since the look, so the open does not wait either, and the
     // kind is checked again on what was actually opened
-    const int opened = ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0)
-        return false;
+    const int opened = openWithoutWaiting(filename);
+    return opened >= 0 && adopt(opened);
+}
+
+bool RegularFile::adopt(int opened)
+{
+    close();
+    struct stat kind = {};
     if (fstat(opened, &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_size < 0)
     {
         ::close(opened);
@@ -31,6 +34,17 @@ bool RegularFile::open(const std::string& filename)
     bytes = static_cast<std::uint64_t>(kind.st_size);
     setg(chunk.data(), chunk.data(), chunk.data());
     return true;
+}
+
+bool RegularFile::namesRegularFile(const std::string& filename)
+{
+    struct stat kind = {};
+    return !filename.empty() && stat(filename.c_str(), &kind) == 0 && S_ISREG(kind.st_mode);
+}
+
+int RegularFile::openWithoutWaiting(const std::string& filename)
+{
+    return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
 void RegularFile::close()

@@ -20,6 +20,15 @@ public:
 
     /// Opens the file, closing any held before. True when it is a regular file and now open.
     bool open(const std::string& filename);
+    /// Takes an open descriptor, closing any file held before: kept when it is a regular file,
+    /// closed at once otherwise. True when kept.
+    bool adopt(int opened);
+
+    /// Whether the name is that of a regular file (links followed), told without opening it:
+    /// opening a named pipe waits for a writer, and some devices act on open.
+    static bool namesRegularFile(const std::string& filename);
+    /// Opens the name for reading without waiting, whatever it is: a descriptor, or -1.
+    static int openWithoutWaiting(const std::string& filename);
     /// Whether a file is open.
     bool isOpen() const { return descriptor >= 0; }
     /// The size of the open file in bytes; 0 when none is open.

@@ -67,7 +67,7 @@ test_packages=(
     "clang|libFuzzer, which fuzzes the sprite reader, comes with clang"
     "libclang-rt-dev|clang's sanitizer and fuzzer runtime, for the fuzz build"
     "ccache|a compile cache outside the clone: a second test run recompiles only what changed"
-    "valgrind|memcheck runs of the whole game (README); the soak test reads its header to know when it runs under it"
+    "valgrind|memcheck runs of the whole game (docs/testing.md); the soak test reads its header to know when it runs under it"
     "imagemagick|convert and mogrify: scripts/demo.sh makes the README's animation of the demo from its frames"
 )
 # For make docs alone; the tests install it with the rest

@@ -48,18 +48,6 @@ constexpr float GLYPH_PADDING = 1.0f;
 // lies within two of its sizes of its origin, on the baseline one size below the place
 constexpr double CELL_REACH = 3.0;
 
-// Pending quads beyond which drawing goes out early (order is kept), so a caller that never
-// shows a frame does not collect drawing without end; about 65,000 characters, over eight
-// full screens drawn four times, still go out in one batch
-constexpr std::size_t MAX_PENDING_QUADS = 2 * 65536;
-
-// Vertices one draw call holds at most: 170 whole quads. Software OpenGL (Mesa's llvmpipe, what a
-// machine without a graphics card draws with) takes a long call in pieces of 1,023 vertices and
-// draws a quad cut by a piece's end as two loose triangles, which smooth a hair differently; in
-// calls of whole quads under that length every quad is drawn as a quad wherever it falls, so
-// leaving quads out of a batch cannot change how the others look
-constexpr std::size_t MAX_CALL_VERTICES = 1020;
-
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
 // shapes sample it, so cells, glyphs and outlines share one texture and go out together
 const OcclusionGrid::Rect WHITE_TEXEL{1.0f, 1.0f, 1.0f, 1.0f};
@@ -95,6 +83,7 @@ DisplayManager::DisplayManager()
     : horizontalPixels(WINDOW_HORIZONTAL_PIXELS), verticalPixels(WINDOW_VERTICAL_PIXELS),
       horizontal(WINDOW_HORIZONTAL_CHARS), vertical(WINDOW_VERTICAL_CHARS)
 {
+    batch.setArea(static_cast<float>(horizontalPixels), static_cast<float>(verticalPixels), cellWidth(), cellHeight());
 }
 
 DisplayManager& DisplayManager::getInstance()
@@ -323,7 +312,7 @@ void DisplayManager::addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, 
     const float baseline = static_cast<float>(characterSize());
     const sf::FloatRect& bounds = glyph.bounds;
     const sf::IntRect& texels = glyph.textureRect;
-    Quad quad;
+    QuadBatch::Quad quad;
     // The same sums as the text's own vertices, so smoothing lands alike
     quad.area = OcclusionGrid::Rect{px + (rectLeft(bounds) - GLYPH_PADDING),
                                     py + (baseline + (rectTop(bounds) - GLYPH_PADDING)),
@@ -347,7 +336,7 @@ void DisplayManager::addFlatQuad(OcclusionGrid::Rect area, sf::Color color)
     area.top = std::max(area.top, 0.0f);
     area.right = std::min(area.right, static_cast<float>(horizontalPixels));
     area.bottom = std::min(area.bottom, static_cast<float>(verticalPixels));
-    Quad quad;
+    QuadBatch::Quad quad;
     quad.area = area;
     quad.texels = WHITE_TEXEL;
     quad.color = color;
@@ -356,85 +345,20 @@ void DisplayManager::addFlatQuad(OcclusionGrid::Rect area, sf::Color color)
     queue(quad);
 }
 
-// Where every quad joins the batch: one that shows nothing in the window is left out, and a full
-// batch goes out at once
-void DisplayManager::queue(const Quad& quad)
+// Where every quad joins the batch: a full batch goes out at once
+void DisplayManager::queue(const QuadBatch::Quad& quad)
 {
-    const OcclusionGrid::Rect& area = quad.area;
-    if (!(area.left < area.right && area.top < area.bottom) || area.right <= 0 ||
-        area.left >= static_cast<float>(horizontalPixels) || area.bottom <= 0 ||
-        area.top >= static_cast<float>(verticalPixels))
-        return;
-    pending.push_back(quad);
-    if (pending.size() >= MAX_PENDING_QUADS)
+    if (batch.add(quad))
         flush();
 }
 
-// Marks every pending quad that opaque quads after it in the batch cover wholly. An opaque quad
-// replaces what is under it, and a pixel of a quad lies inside the quads that cover it under
-// the rasteriser's fill rule, so leaving such a quad out changes no pixel. The walk goes from
-// the last quad back, filing each opaque quad that stays, so a look-up sees only later ones.
-void DisplayManager::hideCovered()
-{
-    opaqueQuads.reset(static_cast<float>(horizontalPixels), static_cast<float>(verticalPixels), cellWidth(),
-                      cellHeight());
-    for (auto quad = pending.rbegin(); quad != pending.rend(); ++quad)
-    {
-        if (opaqueQuads.covers(quad->area))
-        {
-            quad->hidden = true;
-            ++culledQuads;
-        }
-        else if (quad->opaque)
-            opaqueQuads.add(quad->area);
-    }
-}
-
-// Draws everything pending, in order, in as few calls as the pixels allow (see
-// MAX_CALL_VERTICES). A quad reaching past the window's edge goes in a call of its own: the same
-// driver sends a whole call with such a quad through its clipping stages, which again draw every
-// quad of the call a little differently. The font texture is fetched now, after every glyph of
-// the batch has been placed in it.
+// Draws everything pending, in order. The font texture is fetched now, after every glyph of the
+// batch has been placed in it.
 void DisplayManager::flush()
 {
-    if (pending.empty() || !window)
+    if (batch.empty() || !window)
         return;
-    if (culling)
-        hideCovered();
     const sf::RenderStates states(&font.getTexture(characterSize()));
-    const auto submit = [&]
-    {
-        if (vertices.empty())
-            return;
-        window->draw(vertices.data(), vertices.size(), sf::PrimitiveType::Triangles, states);
-        vertices.clear();
-        ++drawCalls;
-    };
-    const auto width = static_cast<float>(horizontalPixels);
-    const auto height = static_cast<float>(verticalPixels);
-    vertices.clear();
-    for (const Quad& quad : pending)
-    {
-        if (quad.hidden)
-            continue;
-        const OcclusionGrid::Rect& area = quad.area;
-        const bool reachesOut = area.left < 0 || area.top < 0 || area.right > width || area.bottom > height;
-        if (reachesOut || vertices.size() + 6 > MAX_CALL_VERTICES)
-            submit();
-        const OcclusionGrid::Rect& texels = quad.texels;
-        // Two triangles with the diagonal the text's own quad has
-        const sf::Vertex topLeft{sf::Vector2f(area.left, area.top), quad.color, sf::Vector2f(texels.left, texels.top)};
-        const sf::Vertex topRight{sf::Vector2f(area.right, area.top), quad.color,
-                                  sf::Vector2f(texels.right, texels.top)};
-        const sf::Vertex bottomLeft{sf::Vector2f(area.left, area.bottom), quad.color,
-                                    sf::Vector2f(texels.left, texels.bottom)};
-        const sf::Vertex bottomRight{sf::Vector2f(area.right, area.bottom), quad.color,
-                                     sf::Vector2f(texels.right, texels.bottom)};
-        vertices.insert(vertices.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
-        if (reachesOut)
-            submit();
-    }
-    submit();
-    pending.clear();
-    ++batches;
+    batch.send([&](const sf::Vertex* vertices, std::size_t count)
+               { window->draw(vertices, count, sf::PrimitiveType::Triangles, states); });
 }

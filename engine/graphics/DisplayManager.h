@@ -4,7 +4,7 @@
 #include "Color.h"
 #include "Justification.h"
 #include "Manager.h"
-#include "OcclusionGrid.h"
+#include "QuadBatch.h"
 #include "Vector.h"
 
 #include <SFML/Graphics.hpp>
@@ -79,39 +79,27 @@ public:
     sf::RenderWindow* getWindow();
     /// Batches sent to the window since start-up: everything queued goes out as one batch when
     /// the frame is shown, or early when very much is queued. For measuring the batching.
-    long long getBatches() const { return batches; }
+    long long getBatches() const { return batch.getBatches(); }
     /// Draw calls sent to the window since start-up: a batch takes one per 170 quads, and one more
     /// for each quad that reaches past the window's edge.
-    long long getDrawCalls() const { return drawCalls; }
+    long long getDrawCalls() const { return batch.getDrawCalls(); }
     /// Whether a batch leaves out, before it goes to the window, each quad that a later opaque
     /// quad of the same batch wholly covers (the pixels are the same either way). On at start.
-    void setCulling(bool on) { culling = on; }
+    void setCulling(bool on) { batch.setCulling(on); }
     /// Whether covered quads are left out.
-    bool getCulling() const { return culling; }
+    bool getCulling() const { return batch.getCulling(); }
     /// Quads left out that way since start-up: for measuring the culling.
-    long long getCulledQuads() const { return culledQuads; }
+    long long getCulledQuads() const { return batch.getCulledQuads(); }
 
 private:
     DisplayManager();
-
-    // A queued rectangle: where it lands, the texels it spans, its colour, and whether it
-    // replaces everything under it (a flat quad in a colour of full alpha)
-    struct Quad
-    {
-        OcclusionGrid::Rect area;
-        OcclusionGrid::Rect texels;
-        sf::Color color;
-        bool opaque = false;
-        bool hidden = false;
-    };
 
     unsigned int characterSize() const;
     CellSpan cellsInWindow(float first, float viewCorner, int count, float cellSize, int windowPixels) const;
     const sf::Glyph* glyphFor(char ch);
     void addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color);
     void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
-    void queue(const Quad& quad);
-    void hideCovered();
+    void queue(const QuadBatch::Quad& quad);
     void flush();
 
     sf::Font font;
@@ -122,18 +110,10 @@ private:
     int horizontal;
     int vertical;
 
-    // Quads waiting to be drawn, in call order, all textured from the font's texture
-    std::vector<Quad> pending;
-    // The triangles of a batch as they go to the window, kept to reuse their memory
-    std::vector<sf::Vertex> vertices;
-    // The opaque quads of the batch being culled, later ones first
-    OcclusionGrid opaqueQuads;
-    bool culling = true;
+    // The frame's drawing on its way to the window
+    QuadBatch batch;
     // Each byte's glyph, looked up once: a glyph keeps its place in the font texture
     std::array<sf::Glyph, 256> glyphs;
     std::array<signed char, 256> glyphState{};
-    long long batches = 0;
-    long long drawCalls = 0;
-    long long culledQuads = 0;
     long long charactersDrawn = 0;
 };

@@ -1,10 +1,8 @@
 #include "Boss.h"
 
 #include "Bullet.h"
-#include "EventCollision.h"
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
-#include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
 #include "utility.h"
@@ -40,12 +38,7 @@ Boss::Boss()
 
 int Boss::eventHandler(const Event* event)
 {
-    const std::string eventType = event->getType();
-    if (eventType == STEP_EVENT)
-        step();
-    else if (eventType == COLLISION_EVENT)
-        hit(static_cast<const EventCollision*>(event));
-    return 0;
+    return stepAndHit(event);
 }
 
 void Boss::step()

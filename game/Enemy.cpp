@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -47,6 +48,16 @@ Enemy::~Enemy()
 int Enemy::eventHandler(const Event* event)
 {
     if (event->getType() == COLLISION_EVENT)
+        hit(static_cast<const EventCollision*>(event));
+    return 0;
+}
+
+int Enemy::stepAndHit(const Event* event)
+{
+    const std::string eventType = event->getType();
+    if (eventType == STEP_EVENT)
+        step();
+    else if (eventType == COLLISION_EVENT)
         hit(static_cast<const EventCollision*>(event));
     return 0;
 }

@@ -31,6 +31,11 @@ public:
     void setScoreValue(int newScoreValue) { scoreValue = newScoreValue; }
     int getScoreValue() const { return scoreValue; }
 
+protected:
+    /// The handler of the kinds that act every step: step events go to step(), collisions to
+    /// hit(), everything else is ignored. Always 0.
+    int stepAndHit(const Event* event);
+
 private:
     int health = 0;
     int maxHealth = 0;

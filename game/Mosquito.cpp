@@ -2,7 +2,6 @@
 
 #include "EventCollision.h"
 #include "collisionRules.h"
-#include "eventTypes.h"
 #include "objectTypes.h"
 
 namespace
@@ -23,12 +22,7 @@ Mosquito::Mosquito(int x, int y, int dx, int dy)
 
 int Mosquito::eventHandler(const Event* event)
 {
-    const std::string eventType = event->getType();
-    if (eventType == STEP_EVENT)
-        step();
-    else if (eventType == COLLISION_EVENT)
-        hit(static_cast<const EventCollision*>(event));
-    return 0;
+    return stepAndHit(event);
 }
 
 void Mosquito::step() {}

@@ -27,7 +27,7 @@ fi
 # The engine installed into a folder of the build, as a programmer installs it
 cmake --build "$build" -j "$jobs" --target vp_engine
 rm -rf "$build/hello-prefix"
-cmake --install "$build" --component dev --prefix "$build/hello-prefix" >/dev/null
+cmake --install "$build" --component engine --prefix "$build/hello-prefix" >/dev/null
 cmake -S examples/hello -B "$build/hello-installed" -DCMAKE_PREFIX_PATH="$root/$build/hello-prefix" \
     "${launcher[@]}" >/dev/null
 cmake --build "$build/hello-installed" -j "$jobs"

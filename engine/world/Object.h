@@ -26,6 +26,11 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// The lowest altitude.
+    static constexpr int MIN_ALTITUDE = 0;
+    /// The highest altitude.
+    static constexpr int MAX_ALTITUDE = 4;
+
     /// Nonzero when the event was handled; the base ignores every event and returns 0.
     virtual int eventHandler(const Event* event);
     /// Draws the current frame of the sprite at the position and advances it. 0, or -1 without a sprite.

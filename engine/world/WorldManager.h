@@ -35,6 +35,12 @@ public:
     void update();
     /// Four passes over the world, drawing what meets the view and every screen-anchored object.
     void draw();
+    /// Draws by altitude (true): in each pass altitude 0 first and 4 last, so higher objects cover
+    /// lower ones, each altitude in world order. Off (false) at start: world order alone, so a
+    /// later-registered object covers an earlier one.
+    void setDrawByAltitude(bool byAltitude) { drawByAltitude = byAltitude; }
+    /// Whether drawing goes by altitude.
+    bool getDrawByAltitude() const { return drawByAltitude; }
 
     /// Sets the world's extent.
     void setBoundary(Box newBoundary) { boundary = newBoundary; }
@@ -73,4 +79,9 @@ private:
     Object* viewFollowing = nullptr;
     WorldIndex index;
     bool indexed = true;
+    bool drawByAltitude = false;
+
+    // One walk of the world drawing what is to be seen; only objects at `altitude` unless it is ALL_ALTITUDES
+    static constexpr int ALL_ALTITUDES = -1;
+    void drawWalk(int altitude);
 };

@@ -16,6 +16,10 @@
 #include <vector>
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
+/// The window is 1024 by 768 pixels and the grid 80 columns by 24 rows of 12 by 32 pixels (whole
+/// pixels per cell), so the 80 columns end at pixel 960: the strip of 64 pixels to their right
+/// shows only what is drawn past column 80 (view x from 80 to about 85.3), and stays black
+/// otherwise. The 24 rows fill the height exactly.
 /// Drawing is collected in call order and sent to the window in one batch when the frame is
 /// shown or the window is read; the pixels are those of drawing each cell on its own (at
 /// arbitrary fractions of a cell, a smoothed glyph edge may differ by a level or so, as the
@@ -65,7 +69,7 @@ public:
     Vector cellsToPixels(Vector cells) const;
     /// Pixels from the window's top-left corner to screen cells.
     Vector pixelsToCells(Vector pixels) const;
-    /// Cells across the window.
+    /// Cells across the grid: 80 (the window is a little wider, see the class).
     int getHorizontal() const { return horizontal; }
     /// Cells down the window.
     int getVertical() const { return vertical; }

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// What went wrong loading a resource, as ResourceManager::getLoadProblems() and its callback tell it.
+
 #include "LoadProblem.h"
 
 #include <string>

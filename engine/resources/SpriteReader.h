@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// The sprite file reader and the helpers of the sprite file format (see the page \ref sprite_files).
+
 #include "Color.h"
 #include "LoadReport.h"
 

@@ -1,8 +1,9 @@
 # What `cmake --install` puts where. Two components:
 # - game: the program, its data, the launcher, and the desktop files, by the GNU and Debian games
 #   conventions (the program and its data under games folders, the launcher in games/);
-# - dev: the engine's headers, the static engine library and the CMake package Vesperine, whose
-#   find_package(Vesperine 1.0) gives the target Vesperine::engine.
+# - engine: the engine's headers, the static engine library, the CMake package Vesperine, whose
+#   find_package(Vesperine 1.0 COMPONENTS engine) gives the target Vesperine::engine, and the
+#   pkg-config file; `--component dev`, its earlier name, installs the same.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -61,9 +62,9 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine REN
 set_target_properties(vp_sfml PROPERTIES EXPORT_NAME sfml)
 install(TARGETS vp_sfml EXPORT VesperineTargets)
 install(TARGETS vp_engine EXPORT VesperineTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-    FILE_SET HEADERS DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT dev)
-install(EXPORT VesperineTargets NAMESPACE Vesperine:: DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT engine
+    FILE_SET HEADERS DESTINATION ${VP_INSTALL_INCLUDEDIR} COMPONENT engine)
+install(EXPORT VesperineTargets NAMESPACE Vesperine:: DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT engine)
 
 # A consumer finds the SFML this engine was built with: the project's range, within the major
 # version it was compiled against (a static engine links only with that one). SFML 3 names its
@@ -83,7 +84,7 @@ configure_package_config_file(cmake/VesperineConfig.cmake.in ${PROJECT_BINARY_DI
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/cmake/VesperineConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/cmake/VesperineConfig.cmake ${PROJECT_BINARY_DIR}/cmake/VesperineConfigVersion.cmake
-    DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT dev)
+    DESTINATION ${VP_INSTALL_CMAKEDIR} COMPONENT engine)
 
 # The same engine for builds without CMake: pkg-config's vesperine-engine, found from wherever the
 # prefix is moved to. The library is static, so what it links (SFML, and Xlib, GLX and OpenAL,
@@ -98,6 +99,14 @@ else()
 endif()
 configure_file(cmake/vesperine-engine.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vesperine-engine.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-    COMPONENT dev)
+    COMPONENT engine)
 # The licence comes with the development files, as with the game
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine-engine COMPONENT dev)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vesperine-engine COMPONENT engine)
+
+# The earlier name of the engine's component installs the engine's: the same files, by the same rules
+install(CODE "
+if(CMAKE_INSTALL_COMPONENT STREQUAL \"dev\")
+    set(CMAKE_INSTALL_COMPONENT engine)
+    include(\"${PROJECT_BINARY_DIR}/cmake_install.cmake\")
+    set(CMAKE_INSTALL_COMPONENT dev)
+endif()" COMPONENT dev)

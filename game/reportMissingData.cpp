@@ -1,9 +1,9 @@
 #include "reportMissingData.h"
 
+#include "ResourceManager.h"
 #include "resourceTable.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -21,11 +21,10 @@ bool isFolder(const fs::path& path)
     return fs::is_directory(path, ignored);
 }
 
-// A file counts when it opens for reading: a dangling link or a folder of that name does not
+// A file counts when the engine can read it: a dangling link or a folder of that name does not
 bool isReadableFile(const fs::path& path)
 {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored) && std::ifstream(path, std::ios::binary).is_open();
+    return ResourceManager::fileProblem(path.string()) == LoadProblem::None;
 }
 
 void reportOne(std::FILE* out, const std::string& folder, const std::string& missing)

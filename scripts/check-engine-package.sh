@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The engine as another project meets it once installed: the development component, installed
-# into a private folder, holds the public headers (not the private SFML seam), the static library,
+# The engine as another project meets it once installed: the component engine (the name
+# find_package asks for), installed into a private folder, holds the public headers (not the private SFML seam), the static library,
 # the CMake package, the pkg-config file and the licence. A tiny program (tests/engine-consumer)
 # built with clang and no C++ standard set compiles, links and runs against it, once through
 # CMake's find_package(Vesperine 1.0 REQUIRED COMPONENTS engine) and once through pkg-config;
-# asking the CMake package for a component it does not have fails.
+# asking the CMake package for a component it does not have fails. The component's earlier name,
+# dev, installs the same files.
 #
 #   scripts/check-engine-package.sh [BUILD]    (BUILD: a configured build folder of this project, default build)
 set -euo pipefail
@@ -21,14 +22,17 @@ fail() {
 }
 
 cmake --build "$build" -j "$jobs" --target vp_engine
-cmake --install "$build" --component dev --prefix "$prefix/usr" >/dev/null
+cmake --install "$build" --component engine --prefix "$prefix/usr" >/dev/null
 installed="$(cd "$prefix/usr" && find . -type f | sort)"
+cmake --install "$build" --component dev --prefix "$prefix/dev" >/dev/null
+[ "$(cd "$prefix/dev" && find . -type f | sort)" = "$installed" ] ||
+    fail "--component dev installs other files than --component engine"
 for wanted in include/vesperine/GameManager.h lib/libvp_engine.a lib/cmake/Vesperine/VesperineConfig.cmake \
     lib/pkgconfig/vesperine-engine.pc share/doc/vesperine-engine/LICENSE; do
     grep -qx "./$wanted" <<<"$installed" || fail "$wanted is not installed"
 done
 ! grep -q 'sfmlCompat' <<<"$installed" || fail "the private SFML seam is installed"
-echo "check-engine-package: $(wc -l <<<"$installed") files installed, the licence and the pkg-config file among them"
+echo "check-engine-package: $(wc -l <<<"$installed") files installed by --component engine (and dev), the licence and the pkg-config file among them"
 
 # Through CMake, with clang and no standard set
 consumer="$prefix/cmake-consumer"

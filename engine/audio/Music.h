@@ -12,6 +12,7 @@ class Music
 {
 public:
     Music();
+    /// Stops the music and closes its file.
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Sound effects: the Sound record, and whether the audio device is open.
+
 #include <SFML/Audio.hpp>
 #include <functional>
 #include <memory>
@@ -12,6 +15,7 @@ class Sound
 {
 public:
     Sound() = default;
+    /// Stops the sound and frees its data.
     ~Sound();
     /// Copies the data and the label; this record's player plays its own copy.
     Sound& operator=(const Sound& other);

@@ -5,28 +5,46 @@
 
 namespace
 {
-// Microseconds since the start of the current UTC hour, at millisecond resolution
-std::int64_t reading()
-{
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    tm utc{};
-    gmtime_r(&now.tv_sec, &utc);
-    const std::int64_t millisecond = now.tv_usec / 1000;
-    return std::int64_t{utc.tm_min} * 60000000 + std::int64_t{utc.tm_sec} * 1000000 + millisecond * 1000;
-}
+constexpr std::int64_t MICROSECONDS_PER_HOUR = 3600000000LL;
 } // namespace
+
+Clock::Clock()
+{
+    previous.hour = now().hour;
+}
+
+Clock::Reading Clock::now()
+{
+    timeval current{};
+    gettimeofday(&current, nullptr);
+    tm utc{};
+    gmtime_r(&current.tv_sec, &utc);
+    const std::int64_t millisecond = current.tv_usec / 1000;
+    Reading reading;
+    // The hour from the seconds' count, the rest from the calendar time as the loop always read it
+    reading.hour = static_cast<std::int64_t>(current.tv_sec) / 3600;
+    reading.microseconds =
+        std::int64_t{utc.tm_min} * 60000000 + std::int64_t{utc.tm_sec} * 1000000 + millisecond * 1000;
+    return reading;
+}
+
+std::int64_t Clock::between(Reading earlier, Reading later)
+{
+    // The reading within the hour starts again from 0 each hour: the hours passed make up the difference
+    const std::int64_t elapsed =
+        (later.hour - earlier.hour) * MICROSECONDS_PER_HOUR + (later.microseconds - earlier.microseconds);
+    return elapsed < 0 ? -1 : elapsed;
+}
 
 std::int64_t Clock::delta()
 {
-    const std::int64_t now = reading();
-    const std::int64_t elapsed = now - previous;
-    previous = now;
-    return elapsed < 0 ? -1 : elapsed;
+    const Reading current = now();
+    const std::int64_t elapsed = between(previous, current);
+    previous = current;
+    return elapsed;
 }
 
 std::int64_t Clock::split() const
 {
-    const std::int64_t elapsed = reading() - previous;
-    return elapsed < 0 ? -1 : elapsed;
+    return between(previous, now());
 }

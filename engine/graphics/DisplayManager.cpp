@@ -81,7 +81,8 @@ sf::Color toSfColor(Color color)
 
 DisplayManager::DisplayManager()
     : horizontalPixels(WINDOW_HORIZONTAL_PIXELS), verticalPixels(WINDOW_VERTICAL_PIXELS),
-      horizontal(WINDOW_HORIZONTAL_CHARS), vertical(WINDOW_VERTICAL_CHARS)
+      horizontal(WINDOW_HORIZONTAL_CHARS), vertical(WINDOW_VERTICAL_CHARS), title(WINDOW_TITLE),
+      windowClass(WINDOW_CLASS)
 {
     batch.setArea(static_cast<float>(horizontalPixels), static_cast<float>(verticalPixels), cellWidth(), cellHeight());
 }
@@ -109,8 +110,16 @@ int DisplayManager::startUp()
         XCloseDisplay(probe);
         return -1;
     }
-    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, WINDOW_TITLE);
+    // The window library takes the title a window opens with as its class; the title follows
+    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, windowClass);
+    if (title != windowClass)
+        window->setTitle(title);
     XCloseDisplay(probe);
+    if (hasStartIcon)
+    {
+        setWindowIcon(*window, startIcon);
+        setDesktopIcon(*window, startIcon);
+    }
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
@@ -128,11 +137,15 @@ void DisplayManager::shutDown()
 
 int DisplayManager::setIcon(const void* imageFile, std::size_t size)
 {
-    if (!window)
-        return -1;
     sf::Image image;
     if (!image.loadFromMemory(imageFile, size))
         return -1;
+    if (!window)
+    {
+        startIcon = image;
+        hasStartIcon = true;
+        return 0;
+    }
     setWindowIcon(*window, image);
     setDesktopIcon(*window, image);
     return 0;
@@ -170,6 +183,18 @@ int DisplayManager::drawString(Vector worldPosition, std::string text, Justifica
     for (std::size_t i = 0; i < length; ++i)
         drawCharacter(Vector(start.getX() + static_cast<float>(i), start.getY()), text[i], color);
     return 0;
+}
+
+void DisplayManager::setTitle(std::string newTitle)
+{
+    title = std::move(newTitle);
+    if (window)
+        window->setTitle(title);
+}
+
+int DisplayManager::drawScreenString(Vector screenCell, std::string text, Justification justification, Color color)
+{
+    return drawString(viewToWorld(screenCell), std::move(text), justification, color);
 }
 
 int DisplayManager::drawOutline(Box worldBox, Color color)

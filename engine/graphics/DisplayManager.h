@@ -12,9 +12,14 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Owns the window and draws the game as a grid of coloured characters on black.
+/// The window is 1024 by 768 pixels and the grid 80 columns by 24 rows of 12 by 32 pixels (whole
+/// pixels per cell), so the 80 columns end at pixel 960: the strip of 64 pixels to their right
+/// shows only what is drawn past column 80 (view x from 80 to about 85.3), and stays black
+/// otherwise. The 24 rows fill the height exactly.
 /// Drawing is collected in call order and sent to the window in one batch when the frame is
 /// shown or the window is read; the pixels are those of drawing each cell on its own (at
 /// arbitrary fractions of a cell, a smoothed glyph edge may differ by a level or so, as the
@@ -31,14 +36,26 @@ public:
     int startUp() override;
     /// Closes the window.
     void shutDown() override;
-    /// Gives the window the icon held in an image file's bytes (PNG, BMP, ...). 0, or -1 without a
-    /// window or when the bytes are no image.
+    /// Gives the window the icon held in an image file's bytes (PNG, BMP, ...); before start-up,
+    /// keeps it for the window start-up opens. 0, or -1 when the bytes are no image.
     int setIcon(const void* imageFile, std::size_t size);
+    /// The title the window opens with, "Vesperine" unless set; set on an open window, it retitles it.
+    void setTitle(std::string newTitle);
+    /// The window's title.
+    std::string getTitle() const { return title; }
+    /// The class the window opens with (what desktops group and match windows by), "Vesperine"
+    /// unless set; only a window opened after the call has it.
+    void setWindowClass(std::string newClass) { windowClass = std::move(newClass); }
+    /// The window's class.
+    std::string getWindowClass() const { return windowClass; }
 
     /// Blanks the cell, then draws the character. 0, or -1 without a window or for Undefined.
     int drawCharacter(Vector worldPosition, char ch, Color color);
     /// Draws the string's characters on one row, justified. 0, or 1 without a window.
     int drawString(Vector worldPosition, std::string text, Justification justification, Color color);
+    /// Draws the string on one row from a screen cell (columns and rows from the view's top-left
+    /// corner, wherever the view stands), justified. 0, or 1 without a window.
+    int drawScreenString(Vector screenCell, std::string text, Justification justification, Color color);
     /// Draws a one-pixel outline around a box of world cells. 0, or -1 without a window or for Undefined.
     int drawOutline(Box worldBox, Color color);
     /// Shows the frame drawn so far, then clears the drawing buffer to black. 0, or -1 without a window.
@@ -52,7 +69,7 @@ public:
     Vector cellsToPixels(Vector cells) const;
     /// Pixels from the window's top-left corner to screen cells.
     Vector pixelsToCells(Vector pixels) const;
-    /// Cells across the window.
+    /// Cells across the grid: 80 (the window is a little wider, see the class).
     int getHorizontal() const { return horizontal; }
     /// Cells down the window.
     int getVertical() const { return vertical; }
@@ -104,11 +121,16 @@ private:
 
     sf::Font font;
     bool fontLoaded = false;
+    // An icon given before start-up, for the window start-up opens
+    sf::Image startIcon;
+    bool hasStartIcon = false;
     std::unique_ptr<sf::RenderWindow> window;
     int horizontalPixels;
     int verticalPixels;
     int horizontal;
     int vertical;
+    std::string title;
+    std::string windowClass;
 
     // The frame's drawing on its way to the window
     QuadBatch batch;

@@ -20,10 +20,14 @@ enum class ViewLocation : int
 };
 
 /// A labelled number anchored to the screen, optionally framed, changed by view events
-/// whose tag equals its caption. Its position is relative to the view's corner.
+/// whose tag equals its caption. Its position is relative to the view's corner. It is drawn
+/// wherever it stands, even with its box outside the view. For text on the screen without a
+/// caption and number, see DisplayManager::drawScreenString().
 class ViewObject : public Object
 {
 public:
+    /// Type "ViewObject", Intangible, altitude 4, empty caption, value 0, border on, White,
+    /// at TopCenter: (40, 1) in the 80 by 24 view.
     ViewObject();
 
     /// Handles view events (0, acted on or not); -1 for every other event.
@@ -55,6 +59,7 @@ public:
 private:
     std::string caption;
     int value = 0;
+    // Off until the constructor turns it on, which places the object for its border
     bool border = false;
     Color color = Color::White;
     ViewLocation location = ViewLocation::TopCenter;

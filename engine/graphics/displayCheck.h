@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Whether the X display can take the game's window, asked before any window opens.
+
 #include <string>
 
 /// What keeps the game's window from opening on the X display that DISPLAY names, in a few words

@@ -14,6 +14,7 @@ public:
     static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
 
     InputRecordWriter() = default;
+    /// Closes the recording, if still open.
     ~InputRecordWriter();
     InputRecordWriter(const InputRecordWriter&) = delete;
     InputRecordWriter& operator=(const InputRecordWriter&) = delete;

@@ -7,6 +7,7 @@
 class InputSource
 {
 public:
+    /// A source is deleted through this base.
     virtual ~InputSource();
 
     /// This step's input; asked once per step, before delivery.

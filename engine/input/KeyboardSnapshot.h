@@ -10,6 +10,7 @@ class KeyboardSnapshot
 {
 public:
     KeyboardSnapshot() = default;
+    /// Closes its connection to the X server.
     ~KeyboardSnapshot();
     KeyboardSnapshot(const KeyboardSnapshot&) = delete;
     KeyboardSnapshot& operator=(const KeyboardSnapshot&) = delete;

@@ -4,9 +4,12 @@
 #include "Sprite.h"
 
 #include <SFML/System/Err.hpp>
+#include <cerrno>
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace
@@ -55,15 +58,57 @@ int ResourceManager::startUp()
     return 0;
 }
 
+LoadProblem ResourceManager::fileProblem(const std::string& filename)
+{
+    struct stat kind = {};
+    if (filename.empty() || stat(filename.c_str(), &kind) != 0)
+        return errno == EACCES ? LoadProblem::Unreadable : LoadProblem::MissingFile;
+    if (!S_ISREG(kind.st_mode))
+        return LoadProblem::NotRegularFile;
+    if (access(filename.c_str(), R_OK) != 0)
+        return LoadProblem::Unreadable;
+    return LoadProblem::None;
+}
+
+void ResourceManager::report(LoadReport found, const std::string& filename, const std::string& label)
+{
+    found.file = filename;
+    found.label = label;
+    problems.push_back(found);
+    if (callback)
+        callback(problems.back());
+}
+
+bool ResourceManager::reportFile(const std::string& filename, const std::string& label)
+{
+    const LoadProblem problem = fileProblem(filename);
+    if (problem == LoadProblem::None)
+        return true;
+    LoadReport found;
+    found.problem = problem;
+    found.detail = loadProblemName(problem);
+    report(found, filename, label);
+    return false;
+}
+
 int ResourceManager::loadSprite(std::string filename, std::string label)
 {
+    startLoad();
     if (spriteCount >= MAX_SPRITES)
+    {
+        report(LoadReport{LoadProblem::TableFull, "", "", 0, "the sprite table is full"}, filename, label);
         return -1;
+    }
     // A file that did not open, or is no regular file, reads as empty sections
     RegularFile file;
-    file.open(filename);
+    const bool opened = file.open(filename);
+    std::vector<LoadReport> found;
     std::istream text(&file);
-    Sprite* sprite = SpriteReader::read(text).release();
+    Sprite* sprite = SpriteReader::read(text, &found).release();
+    // What is wrong inside a file counts only when there is a file to be wrong
+    if (opened || reportFile(filename, label))
+        for (const LoadReport& problem : found)
+            report(problem, filename, label);
     sprite->setLabel(label);
     sprites[static_cast<std::size_t>(spriteCount)] = sprite;
     ++spriteCount;
@@ -91,11 +136,20 @@ Sprite* ResourceManager::getSprite(std::string label) const
 
 int ResourceManager::loadSound(std::string filename, std::string label)
 {
+    startLoad();
     if (soundCount >= MAX_SOUNDS)
+    {
+        report(LoadReport{LoadProblem::TableFull, "", "", 0, "the sound table is full"}, filename, label);
         return -1;
+    }
     Sound& record = sounds[static_cast<std::size_t>(soundCount)];
-    if (record.load(std::move(filename)) != 0)
+    if (record.load(filename) != 0)
+    {
+        if (reportFile(filename, label))
+            report(LoadReport{LoadProblem::NotAudio, "", "", 0, "the audio library cannot read it as sound"}, filename,
+                   label);
         return -1;
+    }
     record.setLabel(std::move(label));
     ++soundCount;
     return 0;
@@ -121,13 +175,25 @@ Sound* ResourceManager::getSound(std::string label)
 
 int ResourceManager::loadMusic(std::string filename, std::string label)
 {
+    startLoad();
     if (musicCount >= MAX_MUSICS)
+    {
+        report(LoadReport{LoadProblem::TableFull, "", "", 0, "the music table is full"}, filename, label);
         return -1;
+    }
     if (label.empty())
+    {
+        report(LoadReport{LoadProblem::EmptyLabel, "", "", 0, "music needs a label"}, filename, label);
         return -1;
+    }
     Music& record = musics[static_cast<std::size_t>(musicCount)];
-    if (record.load(std::move(filename)) != 0)
+    if (record.load(filename) != 0)
+    {
+        if (reportFile(filename, label))
+            report(LoadReport{LoadProblem::NotAudio, "", "", 0, "the audio library cannot read it as music"}, filename,
+                   label);
         return -1;
+    }
     record.setLabel(std::move(label));
     ++musicCount;
     return 0;

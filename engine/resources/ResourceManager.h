@@ -1,12 +1,16 @@
 #pragma once
 
+#include "LoadProblem.h"
+#include "LoadReport.h"
 #include "Manager.h"
 #include "Music.h"
 #include "Sound.h"
 #include "SpriteReader.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 class Sprite;
 
@@ -58,6 +62,15 @@ public:
     /// The first music with the label, or null (always null for the empty label).
     Music* getMusic(std::string label);
 
+    /// What went wrong in the latest loadSprite, loadSound or loadMusic, in the order found; empty
+    /// when it loaded as its file meant. A sprite with problems is still registered as read.
+    std::vector<LoadReport> getLoadProblems() const { return problems; }
+    /// Calls `tell` with each problem as a load finds it (an empty function stops the calls). The
+    /// log is never told.
+    void setLoadCallback(std::function<void(const LoadReport&)> tell) { callback = std::move(tell); }
+    /// Whether a data file can be read, without reading it: None, MissingFile, NotRegularFile or Unreadable.
+    static LoadProblem fileProblem(const std::string& filename);
+
 private:
     ResourceManager() = default;
     ~ResourceManager();
@@ -68,4 +81,13 @@ private:
     int soundCount = 0;
     std::array<Music, MAX_MUSICS> musics;
     int musicCount = 0;
+    std::vector<LoadReport> problems;
+    std::function<void(const LoadReport&)> callback;
+
+    // Starts the latest load's list of problems afresh
+    void startLoad() { problems.clear(); }
+    // Adds one problem of the load of `filename` under `label`, and tells the callback
+    void report(LoadReport found, const std::string& filename, const std::string& label);
+    // Reports why the file cannot be read, if it cannot. True when it can.
+    bool reportFile(const std::string& filename, const std::string& label);
 };

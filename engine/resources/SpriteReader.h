@@ -1,7 +1,12 @@
 #pragma once
 
-#include "Color.h"
+/// \file
+/// The sprite file reader and the helpers of the sprite file format (see the page \ref sprite_files).
 
+#include "Color.h"
+#include "LoadReport.h"
+
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <string>
@@ -25,9 +30,14 @@ public:
     /// Most characters a sprite may hold in all.
     static constexpr int MAX_CELLS = 1 << 22;
 
+    /// Most problems one read tells of.
+    static constexpr std::size_t MAX_PROBLEMS = 64;
+
     /// The sprite the header, body and footer sections make, read from the stream's current place
-    /// in that order; unlabelled. A stream that cannot be read reads as empty sections.
-    static std::unique_ptr<Sprite> read(std::istream& stream);
+    /// in that order; unlabelled. A stream that cannot be read reads as empty sections. What is
+    /// wrong with the file is added to `problems`, when given, with its line (file and label left
+    /// empty); the sprite is the same either way.
+    static std::unique_ptr<Sprite> read(std::istream& stream, std::vector<LoadReport>* problems = nullptr);
 };
 
 /// The lines of one section of a sprite file, from the stream's current place; each line keeps at

@@ -15,9 +15,9 @@ inline constexpr const char* FRAMES_KEYWORD = "frames";
 inline constexpr const char* WIDTH_KEYWORD = "width";
 /// Header key: characters down.
 inline constexpr const char* HEIGHT_KEYWORD = "height";
-/// Footer key: the colour.
+/// Header key: the colour, by name or number.
 inline constexpr const char* COLOR_KEYWORD = "color";
-/// Footer key: draws per frame.
+/// Header key: draws per frame.
 inline constexpr const char* SLOWDOWN_KEYWORD = "slowdown";
 /// Ends a frame in the body.
 inline constexpr const char* END_FRAME_LINE = "end";

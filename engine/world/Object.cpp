@@ -6,12 +6,6 @@
 
 #include <utility>
 
-namespace
-{
-constexpr int MIN_ALTITUDE = 0;
-constexpr int MAX_ALTITUDE = 4;
-} // namespace
-
 Object::Object()
 {
     // A full world leaves this object unregistered: it then plays no part in the game

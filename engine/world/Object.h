@@ -22,13 +22,23 @@ class Object
 {
 public:
     Object();
+    /// Leaves the world (removeObject). Only the world deletes objects: call markForDelete().
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// The lowest altitude.
+    static constexpr int MIN_ALTITUDE = 0;
+    /// The highest altitude.
+    static constexpr int MAX_ALTITUDE = 4;
+
     /// Nonzero when the event was handled; the base ignores every event and returns 0.
     virtual int eventHandler(const Event* event);
-    /// Draws the current frame of the sprite at the position and advances it. 0, or -1 without a sprite.
+    /// Draws the current frame of the sprite centred on the position, then advances the animation:
+    /// the frame changes after the sprite's slowdown in draws, and the world draws every object
+    /// four times a step, so a slowdown of 8 shows each frame for two steps. A slowdown of 0 or 1
+    /// changes the frame on every draw; a negative Animation::setSlowdownCount() freezes it.
+    /// 0, or -1 without a sprite.
     virtual int draw();
 
     /// The type string the game tells its kinds of object apart by.
@@ -37,7 +47,8 @@ public:
     void setType(std::string newType);
     /// Where the object stands, in world cells.
     Vector getPosition() const { return position; }
-    /// Moves directly: no collision test, no events, no bounds.
+    /// Moves directly: no collision test, no events, no bounds, and a view following the object
+    /// stays where it is (see WorldManager::setViewFollowing()).
     void setPosition(Vector where);
     /// The unit vector it moves along.
     Vector getDirection() const { return direction; }

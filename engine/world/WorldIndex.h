@@ -39,6 +39,7 @@ private:
         int top = 0;
         int right = 0;
         int bottom = 0;
+        /// The same cells, or both in the overflow list.
         bool operator==(const Place& other) const;
     };
     struct Entry

@@ -113,17 +113,29 @@ void WorldManager::update()
 
 void WorldManager::draw()
 {
-    ObjectListIterator it(&updates);
     for (int pass = 0; pass < DRAW_PASSES; ++pass)
     {
-        for (; !it.isDone(); it.next())
+        if (!drawByAltitude)
         {
-            Object* o = it.currentObject();
-            // Screen-anchored displays place themselves relative to the view, so they always draw
-            if (boxesIntersect(worldBox(o), view) || dynamic_cast<ViewObject*>(o) != nullptr)
-                o->draw();
+            drawWalk(ALL_ALTITUDES);
+            continue;
         }
-        it.first();
+        // Lowest first, so each altitude covers those below it
+        for (int altitude = Object::MIN_ALTITUDE; altitude <= Object::MAX_ALTITUDE; ++altitude)
+            drawWalk(altitude);
+    }
+}
+
+void WorldManager::drawWalk(int altitude)
+{
+    for (ObjectListIterator it(&updates); !it.isDone(); it.next())
+    {
+        Object* o = it.currentObject();
+        if (altitude != ALL_ALTITUDES && o->getAltitude() != altitude)
+            continue;
+        // Screen-anchored displays place themselves relative to the view, so they always draw
+        if (boxesIntersect(worldBox(o), view) || dynamic_cast<ViewObject*>(o) != nullptr)
+            o->draw();
     }
 }
 

@@ -33,8 +33,16 @@ public:
     int markForDelete(Object* o);
     /// Deletes the queued objects, then moves every object whose velocity is not zero.
     void update();
-    /// Four passes over the world, drawing what meets the view and every screen-anchored object.
+    /// Four passes over the world, drawing what meets the view and every screen-anchored object:
+    /// each such object's draw() runs four times a step, and as drawing advances an animation,
+    /// a sprite's slowdown counts draws, four to a step (see Object::draw()).
     void draw();
+    /// Draws by altitude (true): in each pass altitude 0 first and 4 last, so higher objects cover
+    /// lower ones, each altitude in world order. Off (false) at start: world order alone, so a
+    /// later-registered object covers an earlier one.
+    void setDrawByAltitude(bool byAltitude) { drawByAltitude = byAltitude; }
+    /// Whether drawing goes by altitude.
+    bool getDrawByAltitude() const { return drawByAltitude; }
 
     /// Sets the world's extent.
     void setBoundary(Box newBoundary) { boundary = newBoundary; }
@@ -52,7 +60,9 @@ public:
     int moveObject(Object* o, Vector where);
     /// Centres the view on `where`, clamped to the boundary.
     void setViewPosition(Vector where);
-    /// Makes the view follow o (null stops following). 0, or -1 when o is not in the world.
+    /// Makes the view follow o (null stops following): each move of o by its velocity in update(),
+    /// or by moveObject(), centres the view on it (setViewPosition()); Object::setPosition() moves
+    /// it without the view. 0, or -1 when o is not in the world.
     int setViewFollowing(Object* o);
 
     /// Keeps the collision index in step after o's position or box changed; ignores objects not in the world.
@@ -73,4 +83,9 @@ private:
     Object* viewFollowing = nullptr;
     WorldIndex index;
     bool indexed = true;
+    bool drawByAltitude = false;
+
+    // One walk of the world drawing what is to be seen; only objects at `altitude` unless it is ALL_ALTITUDES
+    static constexpr int ALL_ALTITUDES = -1;
+    void drawWalk(int altitude);
 };

@@ -10,13 +10,18 @@
 #include "InputReplay.h"
 #include "LogManager.h"
 #include "Object.h"
+#include "ObjectListIterator.h"
 #include "PlayedLevel.h"
+#include "ResourceManager.h"
 #include "Screen.h"
 #include "Sprite.h"
 #include "TempFolder.h"
+#include "ViewObject.h"
 #include "WorldManager.h"
 #include "sourceFolder.h"
+#include "utility.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +128,11 @@ protected:
         WorldManager::getInstance().draw();
         const sf::Image frame = captureWindow();
         DisplayManager::getInstance().swapBuffers();
+        return hashOf(frame);
+    }
+
+    static std::uint64_t hashOf(const sf::Image& frame)
+    {
         const std::uint8_t* pixels = frame.getPixelsPtr();
         const std::size_t size = static_cast<std::size_t>(frame.getSize().x) * frame.getSize().y * 4;
         std::uint64_t hash = 14695981039346656037ULL;
@@ -143,6 +153,73 @@ protected:
         new GameStart;
     }
 };
+
+namespace
+{
+// The world's drawing as the game has always had it: four passes over the world in the order of
+// registration, each drawing what meets the view and every screen-anchored display. The frame it
+// gives; the animations are left as they were before it.
+sf::Image registrationOrderFrame()
+{
+    WorldManager& world = WorldManager::getInstance();
+    ObjectList all = world.objectsOfType("all");
+    std::vector<Animation> before;
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        before.push_back(it.currentObject()->getAnimation());
+    clearWindow();
+    for (int pass = 0; pass < 4; ++pass)
+        for (ObjectListIterator it(&all); !it.isDone(); it.next())
+            if (boxesIntersect(worldBox(it.currentObject()), world.getView()) ||
+                dynamic_cast<ViewObject*>(it.currentObject()) != nullptr)
+                it.currentObject()->draw();
+    const sf::Image frame = captureWindow();
+    std::size_t i = 0;
+    for (ObjectListIterator it(&all); !it.isDone(); it.next())
+        it.currentObject()->setAnimation(before[i++]);
+    return frame;
+}
+} // namespace
+
+// The engine's additions for other games leave the game's frames and log as they were: the world
+// draws in the order of registration unless asked to draw by altitude, and problems met loading
+// resources reach a callback but never the log
+TEST_F(ReplayWindow, TheEnginesAdditionsLeaveTheGamesFramesAndLogAsTheyWere)
+{
+    const TempFolder folder;
+    vp::LogManager& log = vp::LogManager::getInstance();
+    ASSERT_EQ(log.startUp(), 0);
+    // Loads that meet problems while the log is open, one told to a callback and one not
+    std::vector<LoadReport> heard;
+    ResourceManager& resources = ResourceManager::getInstance();
+    resources.setLoadCallback([&heard](const LoadReport& report) { heard.push_back(report); });
+    resources.loadSprite("no-such-sprite.txt", "missing while logging");
+    resources.setLoadCallback({});
+    resources.loadSound("no-such-sound.wav", "missing while logging");
+    resources.unloadSprite("missing while logging");
+    EXPECT_EQ(heard.size(), 1u);
+
+    ASSERT_FALSE(WorldManager::getInstance().getDrawByAltitude());
+    std::vector<std::uint64_t> reference;
+    std::vector<std::uint64_t> drawn;
+    GameDriver driver;
+    const Played seen = playALevel(driver,
+                                   [&]
+                                   {
+                                       reference.push_back(hashOf(registrationOrderFrame()));
+                                       drawn.push_back(drawnFrameHash());
+                                   });
+    log.shutDown();
+    expectTheGameReacted(seen);
+    ASSERT_EQ(drawn.size(), reference.size());
+    for (std::size_t step = 0; step < drawn.size(); ++step)
+        EXPECT_EQ(drawn[step], reference[step]) << "the frame of step " << step;
+
+    // The log holds the engine's line for each step and the player's lines, nothing else
+    const std::vector<std::string> lines = linesOf(TempFolder::read("vesperine.log"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "In loop"), static_cast<long>(drawn.size()));
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line == "In loop" || line == "Got keyboard event in player" || line == "Player destroyed") << line;
+}
 
 TEST_F(ReplayWindow, ARecordedGameReplaysFrameByFrameAndLineByLine)
 {

@@ -29,6 +29,7 @@ void WorldFixture::SetUp()
     WorldManager& world = WorldManager::getInstance();
     world.startUp();
     world.setViewFollowing(nullptr);
+    world.setDrawByAltitude(false);
     const Box screen(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS);
     world.setBoundary(screen);
     world.setView(screen);

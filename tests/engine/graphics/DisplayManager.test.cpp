@@ -824,3 +824,28 @@ TEST_F(DisplayManagerWindow, AFrameFarLargerThanTheWindowShowsWhatDrawingEveryCe
         EXPECT_EQ(count, 0) << where;
     }
 }
+
+TEST_F(DisplayManagerWindow, ScreenStringsStayOnTheirScreenCellsWhereverTheViewIs)
+{
+    // Columns 0 to 9 of row 3, the string placed at screen column 5
+    const struct
+    {
+        Vector viewCorner;
+        Justification justification;
+        Color color;
+        const char* ink;
+    } cases[] = {
+        {Vector(0, 0), Justification::Left, Color::Yellow, ".....YYY.."},
+        {Vector(10, 5), Justification::Left, Color::Yellow, ".....YYY.."},
+        {Vector(37.5f, 12), Justification::Center, Color::Cyan, "....CCC..."},
+        {Vector(-4, 2), Justification::Right, Color::Red, "..RRR....."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.viewCorner.getX() << "," << c.viewCorner.getY());
+        setViewCorner(c.viewCorner);
+        clearWindow();
+        EXPECT_EQ(display().drawScreenString(Vector(5, 3), "MOW", c.justification, c.color), 0);
+        EXPECT_EQ(inkRow(captureWindow(), 3, 0, 9), c.ink);
+    }
+}

@@ -10,8 +10,13 @@
 #include "WorldFixture.h"
 #include "XServer.h"
 #include "displayCheck.h"
+#include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <SFML/Graphics.hpp>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -194,4 +199,96 @@ TEST(DisplayManagerFontlessWindow, WithoutTheFontOnlyCellBackgroundsAreDrawn)
     EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::White), frame - 12);
     EXPECT_EQ(litPixels(image, PixelArea(0, 0, 1024, 768)), frame - 12);
     EXPECT_EQ(pixelsOf(image, PixelArea(0, 0, 1024, 768), sf::Color::Red), 0);
+}
+
+namespace
+{
+// What the X server knows of the window: its title, its class and how many values its desktop icon has
+struct WindowNames
+{
+    std::string title;
+    std::string windowClass;
+    unsigned long iconValues = 0;
+};
+
+WindowNames namesOf(sf::RenderWindow& window)
+{
+    WindowNames names;
+    Display* server = XOpenDisplay(nullptr);
+    if (server == nullptr)
+        return names;
+    const auto handle = static_cast<::Window>(nativeHandle(window));
+    char* title = nullptr;
+    if (XFetchName(server, handle, &title) != 0 && title != nullptr)
+    {
+        names.title = title;
+        XFree(title);
+    }
+    XClassHint hint = {};
+    if (XGetClassHint(server, handle, &hint) != 0)
+    {
+        names.windowClass = hint.res_class != nullptr ? hint.res_class : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(server, handle, XInternAtom(server, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL,
+                           &type, &format, &names.iconValues, &after, &data) == Success &&
+        data != nullptr)
+        XFree(data);
+    XCloseDisplay(server);
+    return names;
+}
+
+// Starts the display with the project's font in reach; false when no window opened
+bool startWithFont()
+{
+    const TempFolder folder;
+    folder.provideFont();
+    display().startUp();
+    return display().getWindow() != nullptr;
+}
+} // namespace
+
+TEST(DisplayManagerWindow, TheWindowIsVesperineUnlessTheGameSaysOtherwise)
+{
+    if (displayStarted())
+        GTEST_SKIP() << "this process has opened the window already";
+    EXPECT_EQ(display().getTitle(), "Vesperine");
+    EXPECT_EQ(display().getWindowClass(), "Vesperine");
+    ASSERT_TRUE(startWithFont());
+    // Showing a frame sends what the window's connection still holds to the server
+    display().swapBuffers();
+    const WindowNames names = namesOf(*display().getWindow());
+    EXPECT_EQ(names.title, "Vesperine");
+    EXPECT_EQ(names.windowClass, "Vesperine");
+    EXPECT_EQ(names.iconValues, 0u) << "no icon unless given";
+}
+
+TEST(DisplayManagerWindow, TitleClassAndIconChosenBeforeStartUpAreTheWindows)
+{
+    if (displayStarted())
+        GTEST_SKIP() << "this process has opened the window already";
+    const std::string icon = TempFolder::read(sourceFolder() + "/data/vesperine.png");
+    ASSERT_FALSE(icon.empty());
+    EXPECT_EQ(display().setIcon("not an image", 12), -1);
+    EXPECT_EQ(display().setIcon(icon.data(), icon.size()), 0);
+    display().setTitle("Snake at 3 points");
+    display().setWindowClass("Snake");
+    ASSERT_TRUE(startWithFont());
+    display().swapBuffers();
+    WindowNames names = namesOf(*display().getWindow());
+    EXPECT_EQ(names.title, "Snake at 3 points");
+    EXPECT_EQ(names.windowClass, "Snake");
+    EXPECT_EQ(names.iconValues, 2u + 64u * 64u) << "a 64 by 64 icon";
+
+    // A title set on the open window retitles it; the class stays
+    display().setTitle("Snake at 4 points");
+    display().swapBuffers();
+    names = namesOf(*display().getWindow());
+    EXPECT_EQ(names.title, "Snake at 4 points");
+    EXPECT_EQ(names.windowClass, "Snake");
 }

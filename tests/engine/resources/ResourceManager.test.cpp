@@ -814,3 +814,210 @@ TEST_F(ResourceManagerAudio, WhatIsNoRegularFileLoadsAtOnceAsAMissingFile)
     EXPECT_EQ(loadSound("linked.wav", "linked"), 0);
     EXPECT_EQ(loadMusic("linked.wav", "linked"), 0);
 }
+
+namespace
+{
+// A problem as a test expects it: what, and on which line of the file (0: the whole file)
+struct Expected
+{
+    LoadProblem problem;
+    int line;
+};
+
+std::vector<Expected> seen(const std::vector<LoadReport>& reports)
+{
+    std::vector<Expected> found;
+    for (const LoadReport& report : reports)
+        found.push_back({report.problem, report.line});
+    return found;
+}
+
+bool operator==(const Expected& a, const Expected& b)
+{
+    return a.problem == b.problem && a.line == b.line;
+}
+
+std::ostream& operator<<(std::ostream& out, const Expected& e)
+{
+    return out << loadProblemName(e.problem) << " at line " << e.line;
+}
+
+// Three sections, each line of each given
+std::string threeSections(const std::string& header, const std::string& body, const std::string& footer)
+{
+    return "<HEADER>\n" + header + "</HEADER>\n<BODY>\n" + body + "</BODY>\n<FOOTER>\n" + footer + "</FOOTER>\n";
+}
+} // namespace
+
+TEST_F(ResourceManagerSprites, ASpriteFileTellsWhatIsWrongWithIt)
+{
+    const std::string sizes = "frames 1\nwidth 3\nheight 1\n";
+    const struct
+    {
+        const char* what;
+        std::string contents;
+        std::vector<Expected> problems;
+    } cases[] = {
+        {"a clean file", threeSections(EXAMPLE_HEADER, EXAMPLE_BODY, "version 1\n"), {}},
+        {"the colour and slowdown in the footer",
+         threeSections(sizes, "abc\nend\n", "color red\nslowdown 4\n"),
+         {{LoadProblem::BadHeader, 0}, {LoadProblem::KeyInWrongSection, 11}, {LoadProblem::KeyInWrongSection, 12}}},
+        {"a short row",
+         threeSections("frames 1\nwidth 3\nheight 2\ncolor red\n", "abc\nab\nend\n", ""),
+         {{LoadProblem::ShortRow, 9}}},
+        {"a long row",
+         threeSections("frames 1\nwidth 3\nheight 2\ncolor red\n", "abcd\nabc\nend\n", ""),
+         {{LoadProblem::LongRow, 8}}},
+        {"a row too few",
+         threeSections("frames 1\nwidth 3\nheight 2\ncolor red\n", "abc\nend\n", ""),
+         {{LoadProblem::RowCount, 9}}},
+        {"an unknown colour name",
+         threeSections(sizes + "color purple\n", "abc\nend\n", ""),
+         {{LoadProblem::UnknownColor, 5}}},
+        {"a colour number past the table",
+         threeSections(sizes + "color 9\n", "abc\nend\n", ""),
+         {{LoadProblem::UnknownColor, 5}}},
+        {"two spaces before the colour",
+         threeSections(sizes + "color  red\n", "abc\nend\n", ""),
+         {{LoadProblem::UnknownColor, 5}}},
+        {"a colour by number", threeSections(sizes + "color 2\n", "abc\nend\n", ""), {}},
+        {"a keyword in capitals",
+         threeSections(sizes + "Color red\n", "abc\nend\n", ""),
+         {{LoadProblem::BadHeader, 5}, {LoadProblem::BadHeader, 0}}},
+        {"a width in words",
+         threeSections("frames 1\nwidth three\nheight 1\ncolor red\n", "abc\nend\n", ""),
+         {{LoadProblem::BadHeader, 3}, {LoadProblem::BadHeader, 0}}},
+        {"fewer frames than declared",
+         threeSections("frames 3\nwidth 3\nheight 1\ncolor red\n", EXAMPLE_BODY, ""),
+         {{LoadProblem::BadHeader, 0}}},
+        {"no header", "<BODY>\nabc\nend\n</BODY>\n", {{LoadProblem::MissingSection, 0}}},
+        {"a body without its end line",
+         "<HEADER>\nframes 1\nwidth 3\nheight 1\ncolor red\n</HEADER>\n<BODY>\nabc\nend\n",
+         {{LoadProblem::MissingSection, 9}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        folder.write("sprite.txt", c.contents);
+        ASSERT_EQ(loadSprite("sprite.txt", c.what), 0);
+        const std::vector<LoadReport> problems = resources.getLoadProblems();
+        EXPECT_EQ(seen(problems), c.problems);
+        for (const LoadReport& report : problems)
+        {
+            EXPECT_EQ(report.file, "sprite.txt");
+            EXPECT_EQ(report.label, c.what);
+            EXPECT_NE(report.describe().find("sprite.txt"), std::string::npos) << report.describe();
+        }
+        // The sprite is the one read without asking for problems
+        std::istringstream again(c.contents);
+        const std::unique_ptr<Sprite> plain = SpriteReader::read(again);
+        const Sprite* loaded = resources.getSprite(c.what);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(frameTexts(*loaded), frameTexts(*plain));
+        EXPECT_EQ(loaded->getColor(), plain->getColor());
+        EXPECT_EQ(loaded->getSlowdown(), plain->getSlowdown());
+    }
+}
+
+TEST_F(ResourceManagerSprites, FilesThatCannotBeReadAreToldApart)
+{
+    std::filesystem::create_directory("folder.txt");
+    folder.write("locked.txt", spriteFile(EXAMPLE_HEADER, EXAMPLE_BODY));
+    chmod("locked.txt", 0);
+    const bool rootReadsAnything = access("locked.txt", R_OK) == 0;
+    const struct
+    {
+        const char* file;
+        LoadProblem problem;
+    } cases[] = {
+        {"no-such-file.txt", LoadProblem::MissingFile},
+        {"folder.txt", LoadProblem::NotRegularFile},
+        {"locked.txt", LoadProblem::Unreadable},
+        {"", LoadProblem::MissingFile},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        if (c.problem == LoadProblem::Unreadable && rootReadsAnything)
+            continue;
+        EXPECT_EQ(ResourceManager::fileProblem(c.file), c.problem);
+        EXPECT_EQ(loadSprite(c.file, "unread"), 0);
+        EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{c.problem, 0}}));
+        EXPECT_EQ(loadSound(c.file, "unread"), -1);
+        EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{c.problem, 0}}));
+    }
+    EXPECT_EQ(ResourceManager::fileProblem(sourceFolder() + "/sprites/" + "../LICENSE"), LoadProblem::None);
+}
+
+TEST_F(ResourceManagerSprites, TheCallbackHearsEachProblemAsItIsFound)
+{
+    std::vector<LoadReport> heard;
+    resources.setLoadCallback([&heard](const LoadReport& report) { heard.push_back(report); });
+    folder.write("footer.txt", threeSections("frames 1\nwidth 3\nheight 1\n", "abc\nend\n", "color red\n"));
+    EXPECT_EQ(loadSprite("footer.txt", "quiet"), 0);
+    EXPECT_EQ(seen(heard), seen(resources.getLoadProblems()));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].describe(),
+              "footer.txt:11: \"color red\" is in the footer, where it has no effect: it belongs in the header "
+              "(label \"quiet\")");
+
+    // A clean load empties the list and tells nothing; an empty function stops the calls
+    heard.clear();
+    folder.write("clean.txt", spriteFile(EXAMPLE_HEADER, EXAMPLE_BODY));
+    EXPECT_EQ(loadSprite("clean.txt", "clean"), 0);
+    EXPECT_TRUE(resources.getLoadProblems().empty());
+    EXPECT_TRUE(heard.empty());
+    resources.setLoadCallback({});
+    EXPECT_EQ(loadSprite("missing.txt", "missing"), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(resources.getLoadProblems().size(), 1u);
+}
+
+TEST_F(ResourceManagerSprites, AFullTableIsAProblemOfItsOwn)
+{
+    folder.write("one.txt", spriteFile("frames 1\nwidth 1\nheight 1\ncolor red\n", "a\nend\n"));
+    for (int i = 0; i < ResourceManager::MAX_SPRITES; ++i)
+        ASSERT_EQ(loadSprite("one.txt", "s" + std::to_string(i)), 0) << "sprite " << i;
+    EXPECT_TRUE(resources.getLoadProblems().empty());
+    EXPECT_EQ(loadSprite("one.txt", "one too many"), -1);
+    EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{LoadProblem::TableFull, 0}}));
+}
+
+TEST_F(ResourceManagerAudio, AudioProblemsSayWhy)
+{
+    folder.write("junk.wav", "this is not audio at all, just text pretending to be a wave file");
+    ASSERT_TRUE(writeTone("tone.wav", 4410));
+    EXPECT_EQ(loadSound("junk.wav", "bad"), -1);
+    EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{LoadProblem::NotAudio, 0}}));
+    EXPECT_EQ(loadMusic("junk.wav", "bad"), -1);
+    EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{LoadProblem::NotAudio, 0}}));
+    EXPECT_EQ(loadMusic("tone.wav", ""), -1);
+    EXPECT_EQ(seen(resources.getLoadProblems()), (std::vector<Expected>{{LoadProblem::EmptyLabel, 0}}));
+    EXPECT_EQ(loadSound("tone.wav", "good"), 0);
+    EXPECT_TRUE(resources.getLoadProblems().empty());
+}
+
+TEST(GameSprites, TheGamesAndTheExamplesSpritesLoadWithoutAProblem)
+{
+    namespace fs = std::filesystem;
+    ResourceManager& resources = ResourceManager::getInstance();
+    int checked = 0;
+    for (const char* folder : {"sprites", "examples/hello/sprites", "examples/snake/sprites"})
+    {
+        const fs::path path = fs::path(sourceFolder()) / folder;
+        if (!fs::is_directory(path))
+            continue;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+        {
+            if (entry.path().extension() != ".txt")
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            ASSERT_EQ(resources.loadSprite(entry.path().string(), "checked"), 0);
+            for (const LoadReport& report : resources.getLoadProblems())
+                ADD_FAILURE() << report.describe();
+            EXPECT_EQ(resources.unloadSprite("checked"), 0);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}

@@ -217,3 +217,64 @@ TEST_F(WorldTest, ViewObjectsDrawWhereverTheyStand)
     world().draw();
     EXPECT_EQ(display->draws, 4);
 }
+
+namespace
+{
+// Writes its name into a shared list each time it is drawn
+class Painter : public Object
+{
+public:
+    Painter(std::vector<std::string>& drawnOrder, std::string paintName, int height)
+        : order(drawnOrder), name(std::move(paintName))
+    {
+        setPosition(Vector(10, 10));
+        setAltitude(height);
+    }
+    int draw() override
+    {
+        order.push_back(name);
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& order;
+    std::string name;
+};
+} // namespace
+
+TEST_F(WorldTest, DrawingGoesByAltitudeOnlyWhenAsked)
+{
+    std::vector<std::string> order;
+    new Painter(order, "high", 4);
+    new Painter(order, "low", 0);
+    new Painter(order, "middle a", 2);
+    new Painter(order, "middle b", 2);
+    const std::vector<std::string> inWorldOrder = {"high", "low", "middle a", "middle b"};
+    const std::vector<std::string> byAltitude = {"low", "middle a", "middle b", "high"};
+    const struct
+    {
+        const char* what;
+        bool set;
+        bool byAltitude;
+        const std::vector<std::string>& pass;
+    } cases[] = {
+        {"by default", false, false, inWorldOrder},
+        {"asked for", true, true, byAltitude},
+        {"turned off again", true, false, inWorldOrder},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.set)
+            world().setDrawByAltitude(c.byAltitude);
+        EXPECT_EQ(world().getDrawByAltitude(), c.byAltitude);
+        order.clear();
+        world().draw();
+        // Four passes, each in the same order
+        std::vector<std::string> fourPasses;
+        for (int pass = 0; pass < 4; ++pass)
+            fourPasses.insert(fourPasses.end(), c.pass.begin(), c.pass.end());
+        EXPECT_EQ(order, fourPasses);
+    }
+    world().setDrawByAltitude(false);
+}

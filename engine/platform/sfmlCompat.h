@@ -161,6 +161,7 @@ enum class WindowEventKind : int
     KeyReleased,
     MouseMoved,
     MouseButtonPressed,
+    LostFocus,
 };
 
 /// One queued window event: the key of a key event, the button of a click, and the pointer's

@@ -58,6 +58,11 @@ public:
     /// The first music with the label, or null (always null for the empty label).
     Music* getMusic(std::string label);
 
+    /// Pauses every sound effect and music that is playing, for resumeAudio to play on.
+    void pauseAudio();
+    /// Plays on what pauseAudio paused, and nothing else.
+    void resumeAudio();
+
 private:
     ResourceManager() = default;
     ~ResourceManager();
@@ -68,4 +73,7 @@ private:
     int soundCount = 0;
     std::array<Music, MAX_MUSICS> musics;
     int musicCount = 0;
+    // What pauseAudio paused, by place in the tables
+    std::array<bool, MAX_SOUNDS> pausedSounds{};
+    std::array<bool, MAX_MUSICS> pausedMusics{};
 };

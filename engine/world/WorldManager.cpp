@@ -62,6 +62,9 @@ int WorldManager::removeObject(Object* o)
     // twice is still in it after losing one registration
     if (result == 0 && o == viewFollowing && !contains(updates, o))
         viewFollowing = nullptr;
+    // A pause whose keeper is gone could never end
+    if (result == 0 && o == pauseKeeper && !contains(updates, o))
+        pauseKeeper = nullptr;
     return result;
 }
 
@@ -111,6 +114,16 @@ void WorldManager::update()
     }
 }
 
+void WorldManager::pause(Object* keeper)
+{
+    pauseKeeper = keeper;
+}
+
+void WorldManager::resume()
+{
+    pauseKeeper = nullptr;
+}
+
 void WorldManager::draw()
 {
     ObjectListIterator it(&updates);
@@ -120,8 +133,17 @@ void WorldManager::draw()
         {
             Object* o = it.currentObject();
             // Screen-anchored displays place themselves relative to the view, so they always draw
-            if (boxesIntersect(worldBox(o), view) || dynamic_cast<ViewObject*>(o) != nullptr)
+            if (!boxesIntersect(worldBox(o), view) && dynamic_cast<ViewObject*>(o) == nullptr)
+                continue;
+            if (pauseKeeper == nullptr)
+            {
                 o->draw();
+                continue;
+            }
+            // Drawing advances an animation: while the world stands still, every picture holds
+            const Animation held = o->getAnimation();
+            o->draw();
+            o->setAnimation(held);
         }
         it.first();
     }

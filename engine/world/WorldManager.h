@@ -57,6 +57,17 @@ public:
 
     /// Keeps the collision index in step after o's position or box changed; ignores objects not in the world.
     void objectChanged(Object* o);
+    /// Stops the world: no step event, no update and no animation until resume; input reaches
+    /// only `keeper` (the object that shows the pause and ends it). Its removal from the world
+    /// resumes too.
+    void pause(Object* keeper);
+    /// Lets the world run again.
+    void resume();
+    /// Whether the world stands still.
+    bool isPaused() const { return pauseKeeper != nullptr; }
+    /// The one object input reaches while the world stands still; null while it runs.
+    Object* getPauseKeeper() const { return pauseKeeper; }
+
     /// Answers collision queries through the index (true, the default) or by the plain walk alone
     /// (false), which gives the same answers; for tests and benchmarks.
     void setIndexed(bool useIndex);
@@ -73,4 +84,5 @@ private:
     Object* viewFollowing = nullptr;
     WorldIndex index;
     bool indexed = true;
+    Object* pauseKeeper = nullptr;
 };

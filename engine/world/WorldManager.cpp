@@ -126,27 +126,38 @@ void WorldManager::resume()
 
 void WorldManager::draw()
 {
+    // In each pass the world first, then the screen-anchored displays over it, so that nothing
+    // passing by covers them; each group keeps its world order
     ObjectListIterator it(&updates);
     for (int pass = 0; pass < DRAW_PASSES; ++pass)
     {
-        for (; !it.isDone(); it.next())
+        for (const bool anchored : {false, true})
         {
-            Object* o = it.currentObject();
-            // Screen-anchored displays place themselves relative to the view, so they always draw
-            if (!boxesIntersect(worldBox(o), view) && dynamic_cast<ViewObject*>(o) == nullptr)
-                continue;
-            if (pauseKeeper == nullptr)
+            for (it.first(); !it.isDone(); it.next())
             {
-                o->draw();
-                continue;
+                Object* o = it.currentObject();
+                if ((dynamic_cast<ViewObject*>(o) != nullptr) != anchored)
+                    continue;
+                // Screen-anchored displays place themselves relative to the view, so they always draw
+                if (!anchored && !boxesIntersect(worldBox(o), view))
+                    continue;
+                drawHeld(o);
             }
-            // Drawing advances an animation: while the world stands still, every picture holds
-            const Animation held = o->getAnimation();
-            o->draw();
-            o->setAnimation(held);
         }
-        it.first();
     }
+}
+
+void WorldManager::drawHeld(Object* o) const
+{
+    if (pauseKeeper == nullptr)
+    {
+        o->draw();
+        return;
+    }
+    // Drawing advances an animation: while the world stands still, every picture holds
+    const Animation held = o->getAnimation();
+    o->draw();
+    o->setAnimation(held);
 }
 
 ObjectList WorldManager::getCollisions(const Object* o, Vector where) const

@@ -33,7 +33,8 @@ public:
     int markForDelete(Object* o);
     /// Deletes the queued objects, then moves every object whose velocity is not zero.
     void update();
-    /// Four passes over the world, drawing what meets the view and every screen-anchored object.
+    /// Four passes over the world, drawing what meets the view and then, over it, every
+    /// screen-anchored object.
     void draw();
 
     /// Sets the world's extent.
@@ -74,6 +75,8 @@ public:
 
 private:
     WorldManager() = default;
+    // Draws o; while paused, keeps its animation where it was
+    void drawHeld(Object* o) const;
 
     ObjectList updates;
     ObjectList deletions;

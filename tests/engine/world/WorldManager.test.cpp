@@ -8,6 +8,7 @@
 #include "WorldHelpers.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -216,4 +217,43 @@ TEST_F(WorldTest, ViewObjectsDrawWhereverTheyStand)
     display->setPosition(Vector(500, 500));
     world().draw();
     EXPECT_EQ(display->draws, 4);
+}
+
+// Each pass draws the world in its order, then the screen-anchored displays over it, so that
+// an object registered after a display never covers it
+TEST_F(WorldTest, EachPassDrawsTheWorldThenTheDisplaysOverIt)
+{
+    std::vector<std::string> order;
+    struct JournalView : ViewObject
+    {
+        explicit JournalView(std::vector<std::string>* into) : journal(into) {}
+        int draw() override
+        {
+            journal->push_back("display");
+            return 0;
+        }
+        std::vector<std::string>* journal;
+    };
+    struct JournalObject : Object
+    {
+        JournalObject(std::vector<std::string>* into, const char* nameOf) : journal(into), name(nameOf)
+        {
+            setPosition(Vector(10, 10));
+        }
+        int draw() override
+        {
+            journal->push_back(name);
+            return 0;
+        }
+        std::vector<std::string>* journal;
+        const char* name;
+    };
+    new JournalObject(&order, "first");
+    new JournalView(&order);
+    new JournalObject(&order, "second");
+    world().draw();
+    std::vector<std::string> expected;
+    for (int pass = 0; pass < 4; ++pass)
+        expected.insert(expected.end(), {"first", "second", "display"});
+    EXPECT_EQ(order, expected);
 }

@@ -12,8 +12,8 @@
 
 // Windows and fonts
 
-/// A window of this size with a title bar only (no close or resize buttons); it always opens
-/// once a display is there.
+/// A window of this size with a title bar only (no close or resize buttons), in the middle of
+/// the screen; it always opens once a display is there.
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                                    const std::string& title);
 

@@ -80,7 +80,8 @@ std::string CommandLine::usage()
            "  --help          show this and end\n"
            "  --version       show the version and end\n"
            "controls: P play, I instructions, B back, Q quit (hold it in the dungeon);\n"
-           "  W A S D walk, left button sword, right button spell at the + marker\n";
+           "  W A S D walk, left button sword, right button spell at the + marker;\n"
+           "  Esc or P pause and go on\n";
 }
 
 std::string CommandLine::versionLine()

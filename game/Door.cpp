@@ -1,6 +1,7 @@
 #include "Door.h"
 
 #include "Boss.h"
+#include "BossHealth.h"
 #include "Event.h"
 #include "Gnat.h"
 #include "ResourceManager.h"
@@ -48,6 +49,7 @@ int Door::eventHandler(const Event* event)
         {
             Sound* opening = ResourceManager::getInstance().getSound("DoorOpen");
             new Boss;
+            new BossHealth;
             if (opening != nullptr)
                 opening->play(false);
             WorldManager::getInstance().markForDelete(this);

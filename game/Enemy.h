@@ -26,6 +26,8 @@ public:
     /// Sets both the health and its ceiling.
     void setHealth(int newHealth);
     int getHealth() const { return health; }
+    /// The ceiling of the health: what it started at.
+    int getMaxHealth() const { return maxHealth; }
     /// Adds delta up to the ceiling; at 0 or below the enemy dies (again on every such call).
     void changeHealth(int delta);
     void setScoreValue(int newScoreValue) { scoreValue = newScoreValue; }

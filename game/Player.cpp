@@ -9,6 +9,7 @@
 #include "GameManager.h"
 #include "GameOver.h"
 #include "LogManager.h"
+#include "PauseScreen.h"
 #include "Reticle.h"
 #include "WorldManager.h"
 #include "collisionRules.h"
@@ -123,7 +124,15 @@ void Player::onStep()
 void Player::onKeyboard(const EventKeyboard* event)
 {
     const bool held = event->getKeyboardAction() == KeyboardAction::Down;
-    switch (event->getKey())
+    // Esc, P and Pause (also the window losing the focus) stop the game until Esc or P
+    const Key key = event->getKey();
+    if (event->getKeyboardAction() == KeyboardAction::Pressed &&
+        (key == Key::Escape || key == Key::P || key == Key::Pause))
+    {
+        new PauseScreen;
+        return;
+    }
+    switch (key)
     {
     case Key::A:
         // A and D act on every action, so the step of a release still moves the hero

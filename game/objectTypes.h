@@ -16,6 +16,8 @@ inline constexpr const char* POWERUP_TYPE = "PowerUp";
 inline constexpr const char* RETICLE_TYPE = "Reticle";
 inline constexpr const char* GAME_START_TYPE = "GameStart";
 inline constexpr const char* GAME_OVER_TYPE = "GameOver";
+inline constexpr const char* PAUSE_TYPE = "PauseScreen";
+inline constexpr const char* BOSS_HEALTH_TYPE = "BossHealth";
 
 // The display captions, which are also the tags of the view events that change them.
 inline constexpr const char* HP_TAG = "HP";

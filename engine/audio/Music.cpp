@@ -67,6 +67,17 @@ void Music::pause()
         stream->pause();
 }
 
+bool Music::isPlaying() const
+{
+    return stream && hasFile && audioDeviceOpen() && stream->getStatus() == sf::SoundSource::Status::Playing;
+}
+
+void Music::resume()
+{
+    if (stream && hasFile && audioDeviceOpen() && stream->getStatus() == sf::SoundSource::Status::Paused)
+        stream->play();
+}
+
 sf::Music* Music::getStream() const
 {
     if (!stream)

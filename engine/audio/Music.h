@@ -26,6 +26,10 @@ public:
     void stop();
     /// Pauses; the next play resumes.
     void pause();
+    /// Whether the stream is playing now.
+    bool isPlaying() const;
+    /// Plays a paused stream on from where it stopped, looping as before; nothing otherwise.
+    void resume();
     /// The label the music is found by.
     std::string getLabel() const { return label; }
     /// Sets the label the music is found by.

@@ -129,6 +129,17 @@ void Sound::pause()
         player->pause();
 }
 
+bool Sound::isPlaying() const
+{
+    return getStatus() == sf::SoundSource::Status::Playing;
+}
+
+void Sound::resume()
+{
+    if (getStatus() == sf::SoundSource::Status::Paused)
+        player->play();
+}
+
 void Sound::setLabel(std::string newLabel)
 {
     label = std::move(newLabel);

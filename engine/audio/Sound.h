@@ -30,6 +30,10 @@ public:
     void stop();
     /// Pauses; the next play resumes.
     void pause();
+    /// Whether the effect is playing now.
+    bool isPlaying() const;
+    /// Plays a paused effect on from where it stopped, looping as before; nothing otherwise.
+    void resume();
     /// The label the sound is found by.
     std::string getLabel() const { return label; }
     /// Sets the label the sound is found by.

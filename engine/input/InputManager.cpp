@@ -5,6 +5,8 @@
 #include "EventMouse.h"
 #include "InputRecordWriter.h"
 #include "InputSource.h"
+#include "Object.h"
+#include "WorldManager.h"
 #include "sfmlCompat.h"
 #include "utility.h"
 
@@ -27,6 +29,17 @@ constexpr std::array<SfKey, 66> POLLED_KEYS = {
     SfKey::Pause,    SfKey::Hyphen, SfKey::Add,    KEY_GRAVE,   SfKey::Period, SfKey::Comma, SfKey::LControl,
     SfKey::RControl, SfKey::LShift, SfKey::RShift,
 };
+
+// Every object has the event; while the world is paused, only the object that ends the pause
+void send(const Event* event)
+{
+    WorldManager& world = WorldManager::getInstance();
+    Object* keeper = world.getPauseKeeper();
+    if (keeper != nullptr)
+        keeper->eventHandler(event);
+    else
+        world.onEvent(event);
+}
 
 MouseButton toMouseButton(sf::Mouse::Button button)
 {
@@ -108,6 +121,11 @@ InputRecord InputManager::gatherFromWindow()
             input.queueMouse(MouseAction::Clicked, toMouseButton(event.button),
                              toCells(event.position.x, event.position.y));
             break;
+        case WindowEventKind::LostFocus:
+            // Reads as the Pause key, so a game can stop when its player turns away; as a key it
+            // is recorded and replayed like any other
+            input.queueKey(Key::Pause, KeyboardAction::Pressed);
+            break;
         default:
             break;
         }
@@ -144,14 +162,14 @@ void InputManager::deliver(const InputRecord& input)
             EventKeyboard keyboard;
             keyboard.setKey(queued.key);
             keyboard.setKeyboardAction(queued.keyboardAction);
-            onEvent(&keyboard);
+            send(&keyboard);
             continue;
         }
         EventMouse mouse;
         mouse.setMouseAction(queued.mouseAction);
         mouse.setMouseButton(queued.mouseButton);
         mouse.setMousePosition(viewToWorld(queued.onScreen));
-        onEvent(&mouse);
+        send(&mouse);
     }
 
     // Held keys, in the fixed polling order
@@ -163,7 +181,7 @@ void InputManager::deliver(const InputRecord& input)
         EventKeyboard keyboard;
         keyboard.setKey(key);
         keyboard.setKeyboardAction(KeyboardAction::Down);
-        onEvent(&keyboard);
+        send(&keyboard);
     }
 
     // One held-button event: Middle beats Right, Right beats Left
@@ -177,7 +195,7 @@ void InputManager::deliver(const InputRecord& input)
         mouse.setMouseAction(MouseAction::Pressed);
         mouse.setMouseButton(held);
         mouse.setMousePosition(viewToWorld(input.pointer));
-        onEvent(&mouse);
+        send(&mouse);
     }
 }
 

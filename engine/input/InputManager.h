@@ -25,13 +25,15 @@ public:
     void processInput();
     /// Sends a turn's input to every object in the fixed order: the queued events as they happened,
     /// a Down event per held key in polling order, then one Pressed event for the held buttons
-    /// (Middle over Right over Left) at the pointer.
+    /// (Middle over Right over Left) at the pointer. While the world is paused they go to the
+    /// pause's keeper alone.
     void deliver(const InputRecord& input);
     /// Takes each turn's input from `scripted` instead of the window; null goes back to the window.
     void setSource(InputSource* scripted) { source = scripted; }
     /// Also writes each turn's input, as it is delivered, to `writer`; null stops that.
     void setRecorder(InputRecordWriter* writer) { recorder = writer; }
-    /// The window's queued events and, while it has the focus, its held keys and buttons; nothing
+    /// The window's queued events (the loss of the focus as a press of Pause) and, while it has
+    /// the focus, its held keys and buttons; nothing
     /// without a window. Sources that pass some live input on (a replay) read the window with it.
     InputRecord gatherFromWindow();
     /// The engine key for an SFML key code; Undefined for keys the engine does not map.

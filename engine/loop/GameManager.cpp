@@ -73,11 +73,17 @@ void GameManager::stepWorld()
 {
     vp::LogManager::getInstance().writeLog("In loop");
 
-    // The step event carries the number of this iteration, counting from 0
-    const EventStep stepEvent(stepCount);
-    ++stepCount;
-    onEvent(&stepEvent);
+    // While the world stands still only the input goes on, to the object that ends the pause
+    WorldManager& world = WorldManager::getInstance();
+    if (!world.isPaused())
+    {
+        // The step event carries the number of this iteration, counting from 0
+        const EventStep stepEvent(stepCount);
+        ++stepCount;
+        onEvent(&stepEvent);
+    }
 
     InputManager::getInstance().processInput();
-    WorldManager::getInstance().update();
+    if (!world.isPaused())
+        world.update();
 }

@@ -24,7 +24,8 @@ public:
     void run();
     /// One iteration of the loop without the wait: stepWorld, then draw and show the frame.
     void step();
-    /// The windowless part of an iteration: log "In loop", the step event, input, update. Headless
+    /// The windowless part of an iteration: log "In loop", the step event, input, update; while the
+    /// world is paused only the log line and the input (which then counts no step). Headless
     /// runs (tests, benchmarks, a bot or a replay) go through this, with input from a source.
     void stepWorld();
 
@@ -32,7 +33,7 @@ public:
     void setGameOver(bool over) { gameOver = over; }
     /// True once the loop is to end.
     bool getGameOver() const { return gameOver; }
-    /// Steps run since start-up.
+    /// Steps run since start-up, paused ones not counted.
     int getStepCount() const { return stepCount; }
     /// Milliseconds to wait after an iteration that took `elapsed` microseconds (-1 counts as 0).
     static int frameWait(std::int64_t elapsed);

@@ -11,12 +11,21 @@ std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned heig
                                                    const std::string& title)
 {
 #if SFML_VERSION_MAJOR >= 3
-    return std::make_unique<sf::RenderWindow>(sf::VideoMode({width, height}, bitsPerPixel), title, sf::Style::Titlebar,
-                                              sf::State::Windowed, sf::ContextSettings());
+    auto window = std::make_unique<sf::RenderWindow>(sf::VideoMode({width, height}, bitsPerPixel), title,
+                                                     sf::Style::Titlebar, sf::State::Windowed, sf::ContextSettings());
+    const sf::Vector2u screen = sf::VideoMode::getDesktopMode().size;
 #else
-    return std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height, bitsPerPixel), title, sf::Style::Titlebar,
-                                              sf::ContextSettings());
+    auto window = std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height, bitsPerPixel), title,
+                                                     sf::Style::Titlebar, sf::ContextSettings());
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u screen(desktop.width, desktop.height);
 #endif
+    // Placed by the game itself, so that it stands whole in the middle of the screen also where no
+    // window manager places it (the library's own guess can leave it partly off the screen)
+    const auto centred = [](unsigned screenSize, unsigned size)
+    { return screenSize > size ? static_cast<int>((screenSize - size) / 2) : 0; };
+    window->setPosition(sf::Vector2i(centred(screen.x, width), centred(screen.y, height)));
+    return window;
 }
 
 bool pollWindowEvent(sf::Window& window, WindowEvent& event)
@@ -47,6 +56,10 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
         event.button = clicked->button;
         event.position = clicked->position;
     }
+    else if (next->is<sf::Event::FocusLost>())
+    {
+        event.kind = WindowEventKind::LostFocus;
+    }
 #else
     sf::Event next;
     if (!window.pollEvent(next))
@@ -66,6 +79,9 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
         event.kind = WindowEventKind::MouseButtonPressed;
         event.button = next.mouseButton.button;
         event.position = sf::Vector2i(next.mouseButton.x, next.mouseButton.y);
+        break;
+    case sf::Event::LostFocus:
+        event.kind = WindowEventKind::LostFocus;
         break;
     default:
         break;

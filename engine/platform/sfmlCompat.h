@@ -12,8 +12,8 @@
 
 // Windows and fonts
 
-/// A window of this size with a title bar only (no close or resize buttons); it always opens
-/// once a display is there.
+/// A window of this size with a title bar only (no close or resize buttons), in the middle of
+/// the screen; it always opens once a display is there.
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                                    const std::string& title);
 
@@ -161,6 +161,7 @@ enum class WindowEventKind : int
     KeyReleased,
     MouseMoved,
     MouseButtonPressed,
+    LostFocus,
 };
 
 /// One queued window event: the key of a key event, the button of a click, and the pointer's

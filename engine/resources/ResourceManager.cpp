@@ -50,6 +50,32 @@ ResourceManager::~ResourceManager()
         delete sprites[static_cast<std::size_t>(i)];
 }
 
+void ResourceManager::pauseAudio()
+{
+    for (int i = 0; i < soundCount; ++i)
+    {
+        pausedSounds[i] = sounds[i].isPlaying();
+        if (pausedSounds[i])
+            sounds[i].pause();
+    }
+    for (int i = 0; i < musicCount; ++i)
+    {
+        pausedMusics[i] = musics[i].isPlaying();
+        if (pausedMusics[i])
+            musics[i].pause();
+    }
+}
+
+void ResourceManager::resumeAudio()
+{
+    for (int i = 0; i < soundCount; ++i)
+        if (std::exchange(pausedSounds[i], false))
+            sounds[i].resume();
+    for (int i = 0; i < musicCount; ++i)
+        if (std::exchange(pausedMusics[i], false))
+            musics[i].resume();
+}
+
 int ResourceManager::startUp()
 {
     spriteCount = 0;

@@ -70,6 +70,10 @@ public:
     void setLoadCallback(std::function<void(const LoadReport&)> tell) { callback = std::move(tell); }
     /// Whether a data file can be read, without reading it: None, MissingFile, NotRegularFile or Unreadable.
     static LoadProblem fileProblem(const std::string& filename);
+    /// Pauses every sound effect and music that is playing, for resumeAudio to play on.
+    void pauseAudio();
+    /// Plays on what pauseAudio paused, and nothing else.
+    void resumeAudio();
 
 private:
     ResourceManager() = default;
@@ -90,4 +94,7 @@ private:
     void report(LoadReport found, const std::string& filename, const std::string& label);
     // Reports why the file cannot be read, if it cannot. True when it can.
     bool reportFile(const std::string& filename, const std::string& label);
+    // What pauseAudio paused, by place in the tables
+    std::array<bool, MAX_SOUNDS> pausedSounds{};
+    std::array<bool, MAX_MUSICS> pausedMusics{};
 };

@@ -62,6 +62,9 @@ int WorldManager::removeObject(Object* o)
     // twice is still in it after losing one registration
     if (result == 0 && o == viewFollowing && !contains(updates, o))
         viewFollowing = nullptr;
+    // A pause whose keeper is gone could never end
+    if (result == 0 && o == pauseKeeper && !contains(updates, o))
+        pauseKeeper = nullptr;
     return result;
 }
 
@@ -111,32 +114,63 @@ void WorldManager::update()
     }
 }
 
+void WorldManager::pause(Object* keeper)
+{
+    pauseKeeper = keeper;
+}
+
+void WorldManager::resume()
+{
+    pauseKeeper = nullptr;
+}
+
 void WorldManager::draw()
 {
+    // In each pass the world first, then the screen-anchored displays over it, so that nothing
+    // passing by covers them
     for (int pass = 0; pass < DRAW_PASSES; ++pass)
     {
-        if (!drawByAltitude)
+        for (const bool anchored : {false, true})
         {
-            drawWalk(ALL_ALTITUDES);
-            continue;
+            if (!drawByAltitude)
+            {
+                drawWalk(ALL_ALTITUDES, anchored);
+                continue;
+            }
+            // Lowest first, so each altitude covers those below it
+            for (int altitude = Object::MIN_ALTITUDE; altitude <= Object::MAX_ALTITUDE; ++altitude)
+                drawWalk(altitude, anchored);
         }
-        // Lowest first, so each altitude covers those below it
-        for (int altitude = Object::MIN_ALTITUDE; altitude <= Object::MAX_ALTITUDE; ++altitude)
-            drawWalk(altitude);
     }
 }
 
-void WorldManager::drawWalk(int altitude)
+void WorldManager::drawWalk(int altitude, bool anchored)
 {
     for (ObjectListIterator it(&updates); !it.isDone(); it.next())
     {
         Object* o = it.currentObject();
         if (altitude != ALL_ALTITUDES && o->getAltitude() != altitude)
             continue;
+        if ((dynamic_cast<ViewObject*>(o) != nullptr) != anchored)
+            continue;
         // Screen-anchored displays place themselves relative to the view, so they always draw
-        if (boxesIntersect(worldBox(o), view) || dynamic_cast<ViewObject*>(o) != nullptr)
-            o->draw();
+        if (!anchored && !boxesIntersect(worldBox(o), view))
+            continue;
+        drawHeld(o);
     }
+}
+
+void WorldManager::drawHeld(Object* o) const
+{
+    if (pauseKeeper == nullptr)
+    {
+        o->draw();
+        return;
+    }
+    // Drawing advances an animation: while the world stands still, every picture holds
+    const Animation held = o->getAnimation();
+    o->draw();
+    o->setAnimation(held);
 }
 
 ObjectList WorldManager::getCollisions(const Object* o, Vector where) const

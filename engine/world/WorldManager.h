@@ -33,9 +33,9 @@ public:
     int markForDelete(Object* o);
     /// Deletes the queued objects, then moves every object whose velocity is not zero.
     void update();
-    /// Four passes over the world, drawing what meets the view and every screen-anchored object:
-    /// each such object's draw() runs four times a step, and as drawing advances an animation,
-    /// a sprite's slowdown counts draws, four to a step (see Object::draw()).
+    /// Four passes over the world, drawing what meets the view and then, over it, every
+    /// screen-anchored object: each such object's draw() runs four times a step, and as drawing
+    /// advances an animation, a sprite's slowdown counts draws, four to a step (see Object::draw()).
     void draw();
     /// Draws by altitude (true): in each pass altitude 0 first and 4 last, so higher objects cover
     /// lower ones, each altitude in world order. Off (false) at start: world order alone, so a
@@ -67,12 +67,25 @@ public:
 
     /// Keeps the collision index in step after o's position or box changed; ignores objects not in the world.
     void objectChanged(Object* o);
+    /// Stops the world: no step event, no update and no animation until resume; input reaches
+    /// only `keeper` (the object that shows the pause and ends it). Its removal from the world
+    /// resumes too.
+    void pause(Object* keeper);
+    /// Lets the world run again.
+    void resume();
+    /// Whether the world stands still.
+    bool isPaused() const { return pauseKeeper != nullptr; }
+    /// The one object input reaches while the world stands still; null while it runs.
+    Object* getPauseKeeper() const { return pauseKeeper; }
+
     /// Answers collision queries through the index (true, the default) or by the plain walk alone
     /// (false), which gives the same answers; for tests and benchmarks.
     void setIndexed(bool useIndex);
 
 private:
     WorldManager() = default;
+    // Draws o; while paused, keeps its animation where it was
+    void drawHeld(Object* o) const;
 
     ObjectList updates;
     ObjectList deletions;
@@ -84,8 +97,10 @@ private:
     WorldIndex index;
     bool indexed = true;
     bool drawByAltitude = false;
+    Object* pauseKeeper = nullptr;
 
-    // One walk of the world drawing what is to be seen; only objects at `altitude` unless it is ALL_ALTITUDES
+    // One walk of the world drawing what is to be seen: the screen-anchored displays or the rest,
+    // only objects at `altitude` unless it is ALL_ALTITUDES
     static constexpr int ALL_ALTITUDES = -1;
-    void drawWalk(int altitude);
+    void drawWalk(int altitude, bool anchored);
 };

@@ -166,6 +166,21 @@ bool Desktop::focus(unsigned long window, std::chrono::milliseconds timeout) con
     return false;
 }
 
+Desktop::Placement Desktop::placement(unsigned long window) const
+{
+    Placement where;
+    XWindowAttributes attributes;
+    if (display == nullptr || XGetWindowAttributes(display, window, &attributes) == 0)
+        return where;
+    Window child = 0;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &where.left, &where.top, &child);
+    where.width = attributes.width;
+    where.height = attributes.height;
+    where.screenWidth = WidthOfScreen(attributes.screen);
+    where.screenHeight = HeightOfScreen(attributes.screen);
+    return where;
+}
+
 Screenshot Desktop::capture(unsigned long window) const
 {
     Screenshot shot;

@@ -43,6 +43,18 @@ public:
                                 std::chrono::milliseconds timeout) const;
     /// Gives window the keyboard focus. True once the server reports it focused within timeout.
     bool focus(unsigned long window, std::chrono::milliseconds timeout) const;
+    /// Where the window's inside stands on its screen, and that screen's size, in pixels.
+    struct Placement
+    {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+    };
+    /// The window's placement; all zero when it cannot be read.
+    Placement placement(unsigned long window) const;
     /// The window's picture; empty when it cannot be read (closed, unmapped).
     Screenshot capture(unsigned long window) const;
     /// Presses the key named like an X key symbol ("a", "q"), holds it for duration, releases it.

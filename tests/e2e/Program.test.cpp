@@ -247,6 +247,19 @@ protected:
 };
 } // namespace
 
+// Where no window manager places it, the window stands whole in the middle of its screen
+TEST_F(ProgramWindow, TheWindowOpensInTheMiddleOfTheScreen)
+{
+    launch();
+    const Desktop::Placement where = desktop.placement(window);
+    EXPECT_EQ(where.width, 1024);
+    EXPECT_EQ(where.height, 768);
+    ASSERT_GT(where.screenWidth, 1024);
+    ASSERT_GT(where.screenHeight, 768);
+    EXPECT_EQ(where.left, (where.screenWidth - 1024) / 2);
+    EXPECT_EQ(where.top, (where.screenHeight - 768) / 2);
+}
+
 TEST_F(ProgramWindow, IShowsTheInstructionsAndBTheTitleAgain)
 {
     ASSERT_NO_FATAL_FAILURE(launch());

@@ -92,7 +92,8 @@ TEST(CommandLine, HelpPrintsTheUsageWithTheControlsAndEveryOption)
         EXPECT_EQ(answer.out, CommandLine::usage());
     }
     const std::string usage = CommandLine::usage();
-    for (const char* word : {"--record FILE", "--replay FILE", "--demo", "--help", "--version", "W A S D", "Q quit"})
+    for (const char* word :
+         {"--record FILE", "--replay FILE", "--demo", "--help", "--version", "W A S D", "Q quit", "Esc or P pause"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

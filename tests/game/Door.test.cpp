@@ -64,6 +64,7 @@ TEST_F(DoorTest, OpensOnTheSecondPressIntoOneBossAndGoes)
     buttonPressed();
     ASSERT_EQ(countOfType("Boss"), 1);
     EXPECT_EQ(firstOfType("Boss")->getPosition(), Vector(75, 13));
+    EXPECT_EQ(countOfType("BossHealth"), 1) << "and the boss's health shows";
     WorldManager::getInstance().update();
     EXPECT_EQ(countOfType("Door"), 0);
     EXPECT_EQ(countOfType("Boss"), 1);

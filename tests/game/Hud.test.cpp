@@ -1,3 +1,4 @@
+#include "Bullet.h"
 #include "Enemy.h"
 #include "EventMouse.h"
 #include "EventStep.h"
@@ -10,6 +11,7 @@
 #include "Recorder.h"
 #include "Reticle.h"
 #include "ScoreSystem.h"
+#include "Screen.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "utility.h"
@@ -46,6 +48,17 @@ protected:
 
     std::optional<PlayerHud> hud;
     GameDriver driver;
+};
+
+// The same with the window open, to read the frames back
+class HudWindow : public HudTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(startDisplay());
+        HudTest::SetUp();
+    }
 };
 
 } // namespace
@@ -222,4 +235,31 @@ TEST_F(HudTest, AnEnemyKilledByOneSpellAddsItsScoreWhenItIsRemoved)
     driver.step();
     EXPECT_EQ(countOfType("Enemy"), 0);
     EXPECT_EQ(score->getValue(), 22) << "one spell and no strokes: a difference of one";
+}
+
+// Nothing of the world covers the three displays: enemies and shots made after them pass
+// under them, and the displays' text and frames stay whole
+TEST_F(HudWindow, NothingOfTheWorldDrawsOverTheDisplays)
+{
+    auto* score = new ScoreSystem;
+    startHero();
+    clearWindow();
+    WorldManager::getInstance().draw();
+    const sf::Image alone = captureWindow();
+    const std::string hudRow = inkRow(alone, 1, 0, 79);
+    ASSERT_NE(hudRow.find('G'), std::string::npos);
+
+    // An enemy and an enemy shot on each display's middle, made after the displays
+    for (const ViewObject* display : {hud->getHpView(), hud->getSpellsView(), static_cast<ViewObject*>(score)})
+    {
+        const Vector over = viewToWorld(display->getPosition());
+        new Enemy(static_cast<int>(over.getX()), static_cast<int>(over.getY()), 0, 0, 15);
+        new Bullet(over + Vector(2, 0), "EnemyBullet", "Bullet1", 1, 0, false);
+    }
+    clearWindow();
+    WorldManager::getInstance().draw();
+    const sf::Image covered = captureWindow();
+    EXPECT_EQ(inkRow(covered, 1, 0, 79), hudRow);
+    for (int column = 0; column < 80; ++column)
+        EXPECT_EQ(pixelsOf(covered, cellPixels(column, 1), sf::Color::Red), 0) << "column " << column;
 }

@@ -258,3 +258,65 @@ TEST_F(ReplayWindow, ARecordedGameReplaysFrameByFrameAndLineByLine)
     EXPECT_EQ(linesOf(replayedLog), linesOf(playedLog));
     EXPECT_GT(linesOf(playedLog).size(), played.size()) << "a line per step, and the player's lines";
 }
+
+// A pause is recorded as the keys that made and ended it: the replay stands still on the same
+// steps, with the same frames and log lines
+TEST_F(ReplayWindow, ARecordedPauseReplaysStepForStep)
+{
+    const TempFolder folder;
+    vp::LogManager& log = vp::LogManager::getInstance();
+    std::vector<std::uint64_t> played;
+    std::vector<bool> pausedWhilePlayed;
+    InputRecordWriter writer;
+    ASSERT_EQ(writer.open("paused.vpr"), 0);
+    ASSERT_EQ(log.startUp(), 0);
+    InputManager::getInstance().setRecorder(&writer);
+    GameDriver driver;
+    const auto playSteps = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            driver.step();
+            pausedWhilePlayed.push_back(WorldManager::getInstance().isPaused());
+            played.push_back(drawnFrameHash());
+        }
+    };
+    driver.press(Key::P);
+    driver.release(Key::P);
+    playSteps(1);
+    driver.press(Key::D);
+    playSteps(10);
+    driver.press(Key::Escape);
+    playSteps(20);
+    driver.release(Key::D);
+    driver.release(Key::Escape);
+    driver.press(Key::Pause);
+    playSteps(20);
+    driver.release(Key::Pause);
+    driver.press(Key::P);
+    playSteps(30);
+    InputManager::getInstance().setRecorder(nullptr);
+    log.shutDown();
+    ASSERT_EQ(writer.close(), 0);
+    const std::string playedLog = TempFolder::read("vesperine.log");
+    ASSERT_EQ(std::count(pausedWhilePlayed.begin(), pausedWhilePlayed.end(), true), 40);
+
+    startAgain();
+    InputRecordReader recording;
+    ASSERT_EQ(recording.open("paused.vpr"), 0) << recording.getFault();
+    ASSERT_EQ(log.startUp(), 0);
+    std::vector<std::uint64_t> replayed;
+    std::vector<bool> pausedWhileReplayed;
+    replayAll(recording,
+              [&]
+              {
+                  pausedWhileReplayed.push_back(WorldManager::getInstance().isPaused());
+                  replayed.push_back(drawnFrameHash());
+              });
+    log.shutDown();
+    EXPECT_EQ(pausedWhileReplayed, pausedWhilePlayed);
+    ASSERT_EQ(replayed.size(), played.size());
+    for (std::size_t step = 0; step < played.size(); ++step)
+        EXPECT_EQ(replayed[step], played[step]) << "the frame of step " << step;
+    EXPECT_EQ(linesOf(TempFolder::read("vesperine.log")), linesOf(playedLog));
+}

@@ -216,6 +216,23 @@ TEST_F(InputManagerWindow, HeldKeysAndButtonsCountOnlyWhileTheWindowHasTheFocus)
     EXPECT_EQ(turnInWords(), held);
 }
 
+// A player who turns to another program is heard as a press of Pause, once, and then nothing
+TEST_F(InputManagerWindow, LosingTheFocusReadsAsOnePressOfPause)
+{
+    EXPECT_TRUE(turnInWords().empty());
+    x.focusOtherWindow();
+    std::vector<std::string> heard;
+    // The window hears of the loss a bounded few turns later at most
+    for (int i = 0; i < 50 && heard.empty(); ++i)
+        heard = turnInWords();
+    EXPECT_EQ(heard, std::vector<std::string>{keyEvent(KeyboardAction::Pressed, Key::Pause)});
+    EXPECT_TRUE(turnInWords().empty());
+
+    // Coming back is no key at all
+    x.focus(window());
+    EXPECT_TRUE(turnInWords().empty());
+}
+
 TEST_F(InputManagerWindow, UnmappedKeysGiveNoKeyboardEvent)
 {
     for (const unsigned long key : {XK_KP_5, XK_Alt_L, XK_equal})
@@ -371,6 +388,48 @@ TEST_F(InputManagerTest, DeliveryFollowsTheFixedOrderWhateverTheRecordsOrder)
     ASSERT_EQ(watcher->events.size(), expected.size());
     EXPECT_EQ(watcher->events[1].position, Vector(12, 8));
     EXPECT_EQ(watcher->events.back().position, Vector(14, 11));
+}
+
+// While the world is paused the whole turn goes to the pause's keeper alone, in the same order;
+// once it runs again every object has the input
+TEST_F(InputManagerTest, WhilePausedTheKeeperAloneHasTheInput)
+{
+    auto* other = new Recorder;
+    auto* keeper = new Recorder("Keeper");
+    InputRecord record;
+    record.queueKey(Key::Escape, KeyboardAction::Pressed);
+    record.queueMouse(MouseAction::Clicked, MouseButton::Left, Vector(2, 3));
+    record.heldKeys = {Key::W};
+    record.heldButtons = {MouseButton::Left};
+    const std::vector<std::string> expected = {
+        keyEvent(KeyboardAction::Pressed, Key::Escape),
+        mouseEvent(MouseAction::Clicked, MouseButton::Left),
+        keyEvent(KeyboardAction::Down, Key::W),
+        mouseEvent(MouseAction::Pressed, MouseButton::Left),
+    };
+    const auto inWords = [](const Recorder* recorder)
+    {
+        std::vector<std::string> words;
+        for (const SeenEvent& e : recorder->events)
+            words.push_back(describe(e));
+        return words;
+    };
+
+    WorldManager::getInstance().pause(keeper);
+    input().deliver(record);
+    EXPECT_TRUE(other->events.empty());
+    EXPECT_EQ(inWords(keeper), expected);
+
+    WorldManager::getInstance().resume();
+    keeper->events.clear();
+    input().deliver(record);
+    EXPECT_EQ(inWords(other), expected);
+    EXPECT_EQ(inWords(keeper), expected);
+
+    // A keeper that leaves the world ends the pause with it
+    WorldManager::getInstance().pause(keeper);
+    delete keeper;
+    EXPECT_FALSE(WorldManager::getInstance().isPaused());
 }
 
 TEST_F(InputManagerTest, AScriptedSourceIsGatheredOncePerStepAndDeliveredTheSameWay)

@@ -140,3 +140,39 @@ TEST_F(GameManagerTest, AStepSendsTheStepEventThenInputThenDeletesThenMoves)
 
     EXPECT_EQ(journal, (Journal{"step event", "input", "deletion", "move"}));
 }
+
+// While the world is paused a step is only its log line and its input, which the keeper alone
+// has: no step event, no deletion, no move, and no step counted; resumed, the next step is whole
+TEST_F(GameManagerTest, APausedStepIsOnlyTheLogLineAndTheKeepersInput)
+{
+    const TempFolder folder;
+    ASSERT_EQ(vp::LogManager::getInstance().startUp(), 0);
+    Journal journal;
+    auto* watcher = new Recorder("Watcher", Vector(1, 0));
+    watcher->onEvent = [&](const Event* event) { journal.push_back(std::string("world ") + event->getType()); };
+    auto* keeper = new Recorder("Keeper", Vector(50, 20));
+    keeper->onEvent = [&](const Event* event) { journal.push_back(std::string("keeper ") + event->getType()); };
+    auto* mover = new Mover;
+    WorldManager::getInstance().markForDelete(new Doomed(&journal));
+    GameManager& game = GameManager::getInstance();
+    const int stepsBefore = game.getStepCount();
+
+    PressA player;
+    InputManager::getInstance().setSource(&player);
+    WorldManager::getInstance().pause(keeper);
+    game.stepWorld();
+    game.stepWorld();
+    EXPECT_EQ(journal, (Journal{"keeper vp::keyboard", "keeper vp::keyboard"}));
+    EXPECT_EQ(mover->getPosition(), Vector(0, 0));
+    EXPECT_EQ(game.getStepCount(), stepsBefore);
+
+    journal.clear();
+    WorldManager::getInstance().resume();
+    game.stepWorld();
+    InputManager::getInstance().setSource(nullptr);
+    EXPECT_EQ(journal, (Journal{"world vp::step", "keeper vp::step", "world vp::keyboard", "keeper vp::keyboard",
+                                "deletion", "world vp::collision"}));
+    EXPECT_EQ(game.getStepCount(), stepsBefore + 1);
+    vp::LogManager::getInstance().shutDown();
+    EXPECT_EQ(TempFolder::read("vesperine.log"), "In loop\nIn loop\nIn loop\n");
+}

@@ -8,6 +8,7 @@
 #include "WorldHelpers.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -275,6 +276,52 @@ TEST_F(WorldTest, DrawingGoesByAltitudeOnlyWhenAsked)
         for (int pass = 0; pass < 4; ++pass)
             fourPasses.insert(fourPasses.end(), c.pass.begin(), c.pass.end());
         EXPECT_EQ(order, fourPasses);
+    }
+    world().setDrawByAltitude(false);
+}
+
+// Each pass draws the world in its order, then the screen-anchored displays over it, so that
+// an object registered after a display never covers it
+TEST_F(WorldTest, EachPassDrawsTheWorldThenTheDisplaysOverIt)
+{
+    std::vector<std::string> order;
+    struct JournalView : ViewObject
+    {
+        explicit JournalView(std::vector<std::string>* into) : journal(into) {}
+        int draw() override
+        {
+            journal->push_back("display");
+            return 0;
+        }
+        std::vector<std::string>* journal;
+    };
+    struct JournalObject : Object
+    {
+        JournalObject(std::vector<std::string>* into, const char* nameOf) : journal(into), name(nameOf)
+        {
+            setPosition(Vector(10, 10));
+        }
+        int draw() override
+        {
+            journal->push_back(name);
+            return 0;
+        }
+        std::vector<std::string>* journal;
+        const char* name;
+    };
+    new JournalObject(&order, "first");
+    new JournalView(&order);
+    // Also when drawing goes by altitude, under an object at the highest altitude
+    (new JournalObject(&order, "second"))->setAltitude(Object::MAX_ALTITUDE);
+    for (const bool byAltitude : {false, true})
+    {
+        world().setDrawByAltitude(byAltitude);
+        order.clear();
+        world().draw();
+        std::vector<std::string> expected;
+        for (int pass = 0; pass < 4; ++pass)
+            expected.insert(expected.end(), {"first", "second", "display"});
+        EXPECT_EQ(order, expected) << (byAltitude ? "by altitude" : "in world order");
     }
     world().setDrawByAltitude(false);
 }

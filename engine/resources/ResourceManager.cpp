@@ -87,7 +87,10 @@ int ResourceManager::startUp()
 LoadProblem ResourceManager::fileProblem(const std::string& filename)
 {
     struct stat kind = {};
-    if (filename.empty() || stat(filename.c_str(), &kind) != 0)
+    if (filename.empty())
+        return LoadProblem::MissingFile;
+    // A folder on the way that may not be searched hides the file: it cannot be read
+    if (stat(filename.c_str(), &kind) != 0)
         return errno == EACCES ? LoadProblem::Unreadable : LoadProblem::MissingFile;
     if (!S_ISREG(kind.st_mode))
         return LoadProblem::NotRegularFile;

@@ -159,6 +159,7 @@ void Snake::startRound(Heading first)
     }
     heading = first;
     nextHeading = first;
+    showHeading();
     stepsToMove = STEPS_PER_MOVE;
     state = RoundState::Running;
     if (onSnake(getFood()))
@@ -169,6 +170,7 @@ void Snake::startRound(Heading first)
 void Snake::move()
 {
     heading = nextHeading;
+    showHeading();
     const Vector next = ahead(getPosition(), heading);
     ++moves;
     // The wall and the body end the round; the tail's cell is free, as the tail moves on
@@ -201,6 +203,14 @@ void Snake::move()
     }
 }
 // [move]
+
+void Snake::showHeading()
+{
+    // The head's sprite has a frame per heading, in the order of Heading
+    Animation head = getAnimation();
+    head.setIndex(static_cast<int>(heading));
+    setAnimation(head);
+}
 
 void Snake::endRound(const std::string& why)
 {
@@ -262,13 +272,10 @@ int Snake::draw()
         display.drawCharacter(Vector(FIELD_RIGHT + 1, static_cast<float>(row)), '#', Color::Blue);
     }
 
-    // The body from its own sprite, then the head on top, showing the frame of its heading
+    // The body from its own sprite, then the head on top
     if (const Sprite* part = ResourceManager::getInstance().getSprite("body"))
         for (const Vector& cell : body)
             part->draw(0, cell);
-    Animation head = getAnimation();
-    head.setIndex(static_cast<int>(heading));
-    setAnimation(head);
     Object::draw();
 
     // Text on the screen's cells: the score line, and a message over the field

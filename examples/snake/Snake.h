@@ -72,6 +72,7 @@ private:
     void onKey(const EventKeyboard* key);
     void turn(Heading wanted);
     void move();
+    void showHeading();
     void endRound(const std::string& why);
     void placeFood();
 

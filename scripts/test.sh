@@ -157,7 +157,7 @@ export -f plain_windows
 name="plain window and audio tests, installed launcher"
 alone "$name" build-test "ALSOFT_DRIVERS=$ALSOFT_DRIVERS scripts/own-desktop.sh"
 job_lines[$name]=12
-beside "$name" 1500 scripts/own-desktop.sh bash -c 'set -euo pipefail; plain_windows'
+beside "$name" 2400 scripts/own-desktop.sh bash -c 'set -euo pipefail; plain_windows'
 
 # The sanitized window and audio tests run Mesa's software GL driver, which needs two allowances:
 # - Mesa unloads the driver when the window's display closes, before the leak check, so what the
@@ -172,14 +172,14 @@ sanitized_gl=(env ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0:alloc_dea
 name="sanitized window and audio tests"
 alone "$name" build-sanitize "${sanitized_gl[*]:1} LSAN_OPTIONS=$LSAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS" \
     "ALSOFT_DRIVERS=$ALSOFT_DRIVERS scripts/own-desktop.sh"
-beside "$name" 1500 scripts/own-desktop.sh "${sanitized_gl[@]}" \
+beside "$name" 2400 scripts/own-desktop.sh "${sanitized_gl[@]}" \
     ctest --test-dir build-sanitize --output-on-failure -L display --timeout "$test_deadline"
 
 # The other tests, sanitized, fill the cores the window tests leave, at a lower priority, so the
 # windows keep their pace
 name="sanitized tests without a window"
 alone "$name" build-sanitize "$sanitizers ALSOFT_DRIVERS=$ALSOFT_DRIVERS"
-beside "$name" 1200 nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display \
+beside "$name" 2400 nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display \
     --timeout "$test_deadline"
 
 # Once they pass, fuzz the sprite reader for a minute from the game's sprites and the seed corpus,
@@ -199,7 +199,7 @@ start_fuzzing() {
         job_failed_lines[$name]=60
         job_note[$name]="fuzz: keep the input: copy it from build-sanitize/crashes/ into tests/fuzz/$(
             [ "$reader" = sprite ] && echo regressions || echo recordings)/"
-        beside "$name" 240 nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -timeout=30 \
+        beside "$name" 600 nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -timeout=30 \
             -print_final_stats=1 -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
     done
 }

@@ -80,11 +80,11 @@ TEST_F(LooksWindow, ThingsOfDifferentPartsDrawInDifferentColours)
         EXPECT_NE(letter, '.') << thing << " shows";
 
     const std::pair<const char*, const char*> apart[] = {
-        {"gnat", "button"},     {"gnat", "door"},         {"gnat", "Bullet1"},     {"gnat", "Bullet2"},
-        {"button", "Bullet1"},  {"button", "Bullet2"},    {"door", "Bullet1"},     {"door", "Bullet2"},
-        {"spell", "Bullet1"},   {"spell", "Bullet2"},     {"spell", "Bullet3"},    {"recharge", "Bullet1"},
-        {"heal", "mosquito"},   {"heal", "recharge"},     {"gnat", "heal"},
-        {"mosquito", "button"}, {"recharge", "mosquito"}, {"button", "recharge"},
+        {"gnat", "button"},       {"gnat", "door"},       {"gnat", "Bullet1"},  {"gnat", "Bullet2"},
+        {"button", "Bullet1"},    {"button", "Bullet2"},  {"door", "Bullet1"},  {"door", "Bullet2"},
+        {"spell", "Bullet1"},     {"spell", "Bullet2"},   {"spell", "Bullet3"}, {"recharge", "Bullet1"},
+        {"heal", "mosquito"},     {"heal", "recharge"},   {"gnat", "heal"},     {"mosquito", "button"},
+        {"recharge", "mosquito"}, {"button", "recharge"},
     };
     for (const auto& [one, other] : apart)
         EXPECT_NE(ink[one], ink[other]) << one << " and " << other;

@@ -1,12 +1,16 @@
 #include "Bullet.h"
 
+#include "DisplayManager.h"
 #include "Enemy.h"
 #include "EventCollision.h"
+#include "ObjectList.h"
+#include "ObjectListIterator.h"
 #include "WorldManager.h"
 #include "collisionRules.h"
 #include "eventTypes.h"
 #include "objectTypes.h"
 
+#include <string>
 #include <utility>
 
 Bullet::Bullet(Vector where, std::string bulletType, std::string sprite, int initDamage, int initLifetime,
@@ -56,4 +60,21 @@ void Bullet::onCollision(const EventCollision* collision)
             target->changeHealth(-damage);
         world.markForDelete(this);
     }
+}
+
+int Bullet::draw()
+{
+    const std::string kind = getType();
+    // The spell shares its picture's shape with the boss's shots, so it takes a colour they never have
+    if (kind == PLAYER_SPELL_TYPE)
+        return DisplayManager::getInstance().drawCharacter(getPosition(), SPELL_CHARACTER, Color::Cyan);
+    const int drawn = Object::draw();
+    // The stroke starts at the hero; drawn again over it, the hero stays in sight while it strikes
+    if (kind == PLAYER_MELEE_TYPE)
+    {
+        const ObjectList heroes = WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
+        if (!heroes.isEmpty())
+            ObjectListIterator(&heroes).currentObject()->draw();
+    }
+    return drawn;
 }

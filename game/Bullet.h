@@ -12,11 +12,17 @@ class EventCollision;
 class Bullet : public Object
 {
 public:
+    /// The character the hero's spell is drawn with.
+    static constexpr char SPELL_CHARACTER = '*';
+
     Bullet(Vector where, std::string bulletType, std::string sprite, int initDamage, int initLifetime,
            bool initHasLifetime);
 
     /// Step and collision rules. Always 0.
     int eventHandler(const Event* event) override;
+    /// Its picture; the hero's spell in cyan of its own, and the sword stroke with the hero kept
+    /// in sight over it.
+    int draw() override;
 
     int getDamage() const { return damage; }
     void setDamage(int newDamage) { damage = newDamage; }

@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "Bullet.h"
+#include "DisplayManager.h"
 #include "EventCollision.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
@@ -101,6 +102,14 @@ int Player::eventHandler(const Event* event)
         return 1;
     }
     return -1;
+}
+
+int Player::draw()
+{
+    // Where its three-wide picture stands: one cell either side of its position
+    const Vector left(getPosition().getX() - 1, getPosition().getY());
+    return DisplayManager::getInstance().drawString(left, facing.getX() < 0 ? "<@-" : "-@>", Justification::Left,
+                                                    Color::White);
 }
 
 void Player::onStep()

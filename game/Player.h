@@ -27,6 +27,8 @@ public:
 
     /// Keyboard, mouse, step, collision and power-up events (1); -1 for every other event.
     int eventHandler(const Event* event) override;
+    /// The hero in white, its face "@" with a point on the side it faces: "-@>" or "<@-". The display's result.
+    int draw() override;
 
     int getHealth() const { return health; }
     int getSpells() const { return spells; }

@@ -1,5 +1,6 @@
 #include "RecordingSession.h"
 
+#include "DemoCaption.h"
 #include "InputManager.h"
 
 RecordingSession::RecordingSession() : replay(reader) {}
@@ -32,6 +33,9 @@ void RecordingSession::attach(std::FILE* out)
     replay.letThrough({Key::Q});
     replay.setOnEnd([out](int steps) { std::fprintf(out, "vesperine: replay ended after %d steps\n", steps); });
     input.setSource(&replay);
+    // The demo says what it does as it goes; a replay of one's own game stays as it was played
+    if (action == CommandLine::Action::Demo)
+        new DemoCaption;
 }
 
 int RecordingSession::close(std::FILE* errors)

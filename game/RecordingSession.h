@@ -20,7 +20,8 @@ public:
     /// and the fault.
     int open(const CommandLine& command, std::FILE* errors);
     /// Hands the file to the input manager: the written one as its recorder, the read one as its
-    /// source (with Q let through). The replay's end is announced on `out`.
+    /// source (with Q let through). The replay's end is announced on `out`. The demo also gets
+    /// its captions.
     void attach(std::FILE* out);
     /// Takes it back from the input manager and finishes the file written. The program's exit
     /// status: 0, or 1 after one line on `errors` when the recording could not be written whole.

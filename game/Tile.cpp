@@ -18,5 +18,6 @@ Tile::Tile()
 
 int Tile::draw()
 {
-    return DisplayManager::getInstance().drawCharacter(getPosition(), '#', Color::White);
+    // A small dim dot: a floor mark, never taken for a piece of wall
+    return DisplayManager::getInstance().drawCharacter(getPosition(), MARK, Color::Blue);
 }

@@ -18,6 +18,7 @@ inline constexpr const char* GAME_START_TYPE = "GameStart";
 inline constexpr const char* GAME_OVER_TYPE = "GameOver";
 inline constexpr const char* PAUSE_TYPE = "PauseScreen";
 inline constexpr const char* BOSS_HEALTH_TYPE = "BossHealth";
+inline constexpr const char* DEMO_CAPTION_TYPE = "DemoCaption";
 
 // The display captions, which are also the tags of the view events that change them.
 inline constexpr const char* HP_TAG = "HP";

@@ -184,6 +184,7 @@ void quietWithoutDevice(const std::function<void()>& calls)
     }
     std::ostream& errors = sf::err();
     std::streambuf* const previous = errors.rdbuf(nullptr);
-    calls();
+    // The sound layer below the library writes its own reports straight to standard error
+    withStandardErrorShut(calls);
     errors.rdbuf(previous);
 }

@@ -1,10 +1,14 @@
 #include "sfmlCompat.h"
 
-#if SFML_VERSION_MAJOR >= 3
 #include <optional>
-#else
+#if SFML_VERSION_MAJOR < 3
 #include <AL/alc.h>
 #include <SFML/Audio/AlResource.hpp>
+#endif
+#include <cstdio>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
@@ -100,6 +104,41 @@ class AudioDeviceHold : public sf::AlResource
 } // namespace
 #endif
 
+#if SFML_VERSION_MAJOR < 3
+namespace
+{
+// Opens the audio device for the whole run, with standard error shut while it tries (below)
+const AudioDeviceHold& holdTheDevice()
+{
+    static std::optional<AudioDeviceHold> hold;
+    withStandardErrorShut([] { hold.emplace(); });
+    if (alcGetCurrentContext() == nullptr)
+        std::fputs("Failed to open the audio device: playing without sound\n", stderr);
+    return *hold;
+}
+} // namespace
+#endif
+
+void withStandardErrorShut(const std::function<void()>& calls)
+{
+#ifdef _WIN32
+    calls();
+#else
+    std::fflush(stderr);
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool shut = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    calls();
+    std::fflush(stderr);
+    if (shut)
+        dup2(errors, STDERR_FILENO);
+    if (nowhere >= 0)
+        close(nowhere);
+    if (errors >= 0)
+        close(errors);
+#endif
+}
+
 bool playbackDeviceOpen()
 {
 #if SFML_VERSION_MAJOR >= 3
@@ -113,7 +152,8 @@ bool playbackDeviceOpen()
 #endif
 #else
     // Held for the whole run, so that the device is tried, and a failure reported, only once
-    static const AudioDeviceHold hold;
+    static const AudioDeviceHold& hold = holdTheDevice();
+    static_cast<void>(hold);
     // SFML reports a device that failed to open only as text and then lets every call fail; the
     // audio library knows whether it has a context
     return alcGetCurrentContext() != nullptr;

@@ -3,6 +3,7 @@
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -178,6 +179,11 @@ struct WindowEvent
 bool pollWindowEvent(sf::Window& window, WindowEvent& event);
 
 // Audio
+
+/// Runs calls with the process's standard error shut (sent nowhere), as the audio library and the
+/// system's sound layer below it report every device they try and fail on: over a hundred lines
+/// where there is no sound card. Where that cannot be done, runs them as they are.
+void withStandardErrorShut(const std::function<void()>& calls);
 
 /// Whether SFML has a sound output device open (it opens one while any audio object exists).
 /// Without one, sound sources play nothing, and their answers are not to be relied on.

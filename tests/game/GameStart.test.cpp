@@ -169,7 +169,7 @@ TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)
     ASSERT_EQ(text.size(), 80U * 24U);
     const auto row = [&text](int index) { return text.substr(static_cast<std::size_t>(index) * 80, 80); };
     EXPECT_EQ(row(11), "|        body is harmless, its shots are not.                                  |");
-    EXPECT_EQ(row(16), "| Q quits here and during play, though not while the death screen shows.       |");
+    EXPECT_EQ(row(16), "| Esc or P pauses the play. Q quits here and during play, not on death screen. |");
 }
 
 TEST_F(GameStartTest, TheInstructionsTeachWhatAFirstGameNeedsOnOneScreen)

@@ -4,8 +4,10 @@
 #include "InputManager.h"
 #include "TempFolder.h"
 #include "WorldFixture.h"
+#include "WorldManager.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -105,4 +107,31 @@ TEST_F(RecordingSessionTest, AReplayAnnouncesItsEndOnceOnStandardOutput)
     EXPECT_EQ(session.close(errors), 0);
     EXPECT_EQ(contentsOf(out), "vesperine: replay ended after 2 steps\n");
     EXPECT_EQ(contentsOf(errors), "");
+}
+
+// Only the demo gets its captions: one's own game, its recording and its replay show none
+TEST_F(RecordingSessionTest, OnlyTheDemoGetsItsCaptions)
+{
+    folder.write("two.vpr", "vesperine input recording\nversion 1\n-\nh53\nend 2\n");
+    const struct
+    {
+        std::vector<const char*> arguments;
+        int captions;
+    } cases[] = {{{}, 0}, {{"--record", "new.vpr"}, 0}, {{"--replay", "two.vpr"}, 0}, {{"--demo"}, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.empty() ? "play" : c.arguments[0]);
+        clearWorld();
+        RecordingSession session;
+        // The demo's recording is the shipped one, relative to the working folder
+        if (c.captions == 1)
+        {
+            std::filesystem::create_directories("demo");
+            folder.write(CommandLine::DEMO_FILE, "vesperine input recording\nversion 1\n-\nend 1\n");
+        }
+        ASSERT_EQ(session.open(commandOf(c.arguments), errors), 0);
+        session.attach(out);
+        EXPECT_EQ(WorldManager::getInstance().objectsOfType("DemoCaption").getCount(), c.captions);
+        session.close(errors);
+    }
 }

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DemoCaption.h"
 #include "DisplayManager.h"
 #include "GameDriver.h"
 #include "GameFixture.h"
@@ -108,6 +109,46 @@ TEST_F(Replay, TheShippedDemoStillWinsTheGameAndEndsOnTheStartScreen)
     EXPECT_EQ(screenShown(), "") << "the won screen has run out";
     EXPECT_EQ(countOfType("GameStart"), 1);
     EXPECT_EQ(countOfType("all"), 1);
+}
+
+// The demo teaches as it plays: the instructions stay ten seconds, and a caption names each
+// moment of the route as it comes, in order, each long enough to read
+TEST_F(Replay, TheDemoShowsTheInstructionsLongAndCaptionsEveryMomentOfTheRoute)
+{
+    InputRecordReader demo;
+    ASSERT_EQ(demo.open(sourceFolder() + "/" + CommandLine::DEMO_FILE), 0) << demo.getFault();
+    const auto* caption = new DemoCaption;
+    int instructionSteps = 0;
+    std::vector<std::string> lines;
+    std::vector<int> stepsShown;
+    replayAll(demo,
+              [&]
+              {
+                  const Object* start = firstOfType("GameStart");
+                  if (start != nullptr && start->getAnimation().getSprite()->getLabel() == "Instructions")
+                      ++instructionSteps;
+                  if (countOfType("DemoCaption") == 0)
+                      return;
+                  if (!caption->getLine().empty() && (lines.empty() || lines.back() != caption->getLine()))
+                  {
+                      lines.push_back(caption->getLine());
+                      stepsShown.push_back(0);
+                  }
+                  if (!stepsShown.empty())
+                      ++stepsShown.back();
+              });
+    EXPECT_GE(instructionSteps, 330) << "ten seconds to read the instructions";
+    const std::vector<std::string> starts = {"Two floor buttons",   "One button pressed", "Both buttons pressed",
+                                             "Up close, the sword", "Behind the wall",    "The boss is down"};
+    ASSERT_EQ(lines.size(), starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i)
+    {
+        EXPECT_EQ(lines[i].rfind(starts[i], 0), 0U) << lines[i];
+        if (i + 1 < starts.size())
+        {
+            EXPECT_GE(stepsShown[i], DemoCaption::HOLD_STEPS) << lines[i];
+        }
+    }
 }
 
 // The game is the same on every run: a recorded game replayed gives the same drawn frame at

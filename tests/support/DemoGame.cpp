@@ -34,10 +34,11 @@ void startGameAsTheProgramDoes()
 
 bool playDemoGame(GameDriver& driver)
 {
-    // The title, the instructions and the title again
+    constexpr int INSTRUCTIONS_STEPS = 333;
+    // The title, the instructions (ten seconds, long enough to read them) and the title again
     driver.steps(30);
     driver.tap(Key::I);
-    driver.steps(75);
+    driver.steps(INSTRUCTIONS_STEPS);
     driver.tap(Key::B);
     driver.steps(15);
 

@@ -284,9 +284,17 @@ namespace
 {
 // What the program does with its sounds, in a process whose audio library finds no device: the
 // game's twelve effects and its music loaded, each played, then the program ends
-[[noreturn]] void playTheGamesAudioWithoutADevice()
+[[noreturn]] void playTheGamesAudioWithoutADevice(bool throughTheSystemsSoundLayer = false)
 {
     const NoSoundDevices none;
+    if (throughTheSystemsSoundLayer)
+    {
+        // As on a machine without a sound card: OpenAL goes to ALSA, which finds no card and
+        // reports every device it tries
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        unsetenv("ALSA_CONFIG_PATH");
+        setenv("ALSA_CARD", "vp-no-such-card", 1);
+    }
     ResourceManager& resources = ResourceManager::getInstance();
     const std::string sounds = sourceFolder() + "/sounds/";
     const char* const effects[] = {"sword.wav",        "magic-spell.wav", "boss-magic-1.wav",  "boss-magic-2.wav",
@@ -309,4 +317,10 @@ TEST(SoundWithoutDevice, TheLibrarySaysOnceThatThereIsNoDevice)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // One line at most, whatever words the library uses (it may also fall back silently)
     EXPECT_EXIT(playTheGamesAudioWithoutADevice(), testing::ExitedWithCode(0), testing::MatchesRegex("[^\n]*\n?"));
+}
+
+TEST(SoundWithoutDevice, WithoutASoundCardTheSystemsSoundLayerIsHushedToOneLine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playTheGamesAudioWithoutADevice(true), testing::ExitedWithCode(0), testing::MatchesRegex("[^\n]*\n?"));
 }

@@ -79,5 +79,8 @@ void GameManager::stepWorld()
     onEvent(&stepEvent);
 
     InputManager::getInstance().processInput();
+    // The desktop asked the window to close: the game ends as on the player's own quit
+    if (InputManager::getInstance().isCloseRequested())
+        gameOver = true;
     WorldManager::getInstance().update();
 }

@@ -47,6 +47,8 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
         event.button = clicked->button;
         event.position = clicked->position;
     }
+    else if (next->is<sf::Event::Closed>())
+        event.kind = WindowEventKind::Closed;
 #else
     sf::Event next;
     if (!window.pollEvent(next))
@@ -66,6 +68,9 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
         event.kind = WindowEventKind::MouseButtonPressed;
         event.button = next.mouseButton.button;
         event.position = sf::Vector2i(next.mouseButton.x, next.mouseButton.y);
+        break;
+    case sf::Event::Closed:
+        event.kind = WindowEventKind::Closed;
         break;
     default:
         break;

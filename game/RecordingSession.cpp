@@ -60,14 +60,13 @@ int RecordingSession::open(const CommandLine& command, std::FILE* errors)
     if (reader.isCutShort())
         std::fprintf(errors, "vesperine: %s: was cut short after %d steps; it plays up to there\n", file.c_str(),
                      reader.getStepCount());
-    // A recording that names what made it is played on other data or by another version with a word
+    // A recording made with other data than this game's may go another way: it says so, naming
+    // what made it
     fingerprint = dataFingerprint();
-    const bool otherProgram = !reader.getProgram().empty() && reader.getProgram() != CommandLine::versionLine();
-    const bool otherData = !reader.getDataFingerprint().empty() && reader.getDataFingerprint() != fingerprint;
-    if (otherProgram || otherData)
-        std::fprintf(errors, "vesperine: %s: was made %s%s%s; the replay may go another way than it went then\n",
-                     file.c_str(), otherProgram ? ("by " + reader.getProgram()).c_str() : "",
-                     otherProgram && otherData ? " " : "", otherData ? "with other data than this game's" : "");
+    if (!reader.getDataFingerprint().empty() && reader.getDataFingerprint() != fingerprint)
+        std::fprintf(errors,
+                     "vesperine: %s: was made by %s with other data than this game's; the replay may go another way\n",
+                     file.c_str(), reader.getProgram().c_str());
     return 0;
 }
 

@@ -18,8 +18,8 @@ public:
 
     /// Opens what the command asks for: nothing for Play, a new file to write for Record (never
     /// one that exists, nor the game's log), the recording to read for Replay and Demo. 0, or 2
-    /// after one line on `errors` naming the file and the fault. A recording that was cut short,
-    /// or made by another version or with other data, is named on one line and played all the same.
+    /// after one line on `errors` naming the file and the fault. A recording that was cut short, or
+    /// made with other data than this game's, is named on one line and played all the same.
     int open(const CommandLine& command, std::FILE* errors);
     /// Hands the file to the input manager: the written one as its recorder, the read one as its
     /// source (with Q let through). The replay's end is announced on `out`; a recording that

@@ -26,7 +26,7 @@ std::string dataFingerprint()
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry("sprites", error), end; !error && entry != end; entry.increment(error))
-        if (entry->is_regular_file(error))
+        if (entry->path().extension() == ".txt" && entry->is_regular_file(error))
             files.push_back(entry->path());
     std::sort(files.begin(), files.end());
 

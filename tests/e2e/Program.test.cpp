@@ -6,6 +6,7 @@
 #include "ReadmeShots.h"
 #include "XServer.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -811,4 +813,37 @@ TEST_F(ProgramWindow, AKeyReleasedInAWindowThatNeverSawItPressedDoesNothing)
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(run.waitForExit(0ms), -1) << "the second game quit on a release it never saw pressed";
     EXPECT_EQ(quitWithQ(), 0);
+}
+
+// The demo names the data it was made with: on the game's own data it plays without a word, and
+// with one wall sprite changed it says so on one line, and plays on
+TEST_F(ProgramWindow, TheDemoOnOtherDataSaysSoOnOneLineAndPlaysOn)
+{
+    for (const bool changed : {false, true})
+    {
+        SCOPED_TRACE(changed ? "a wall sprite changed" : "the game's own data");
+        ProgramRun demo;
+        if (changed)
+        {
+            demo.removeData("sprites");
+            std::filesystem::copy(sourceFolder() + "/sprites", demo.folder() + "/sprites");
+            std::ofstream(demo.folder() + "/sprites/wall-h-30-spr.txt", std::ios::app) << "\n";
+        }
+        demo.setArguments({"--demo"});
+        ASSERT_TRUE(demo.start());
+        ASSERT_TRUE(demo.waitForHandler(SIGTERM, WINDOW_TIMEOUT)) << demo.read("stderr.txt");
+        std::this_thread::sleep_for(300ms);
+        demo.sendSignal(SIGTERM);
+        ASSERT_EQ(demo.waitForExit(EXIT_TIMEOUT), 0);
+        std::vector<std::string> ours;
+        for (const std::string& line : linesOf(demo.read("stderr.txt")))
+            if (line.rfind("vesperine: ", 0) == 0)
+                ours.push_back(line);
+        if (!changed)
+            EXPECT_TRUE(ours.empty()) << ours.front();
+        else
+            EXPECT_EQ(ours,
+                      std::vector<std::string>{"vesperine: demo/won-game.vpr: was made by vesperine 1.1.0 with other "
+                                               "data than this game's; the replay may go another way"});
+    }
 }

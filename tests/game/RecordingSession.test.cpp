@@ -139,7 +139,8 @@ TEST_F(RecordingSessionTest, TheLogIsRefusedAsARecordingBeforeItIsMadeToo)
 }
 
 // A recording cut short (the program killed while recording) plays up to its last whole step,
-// with one line saying so; one made by another version or on other data plays with a line too
+// with one line saying so; one made with other data plays with a line too (another version alone
+// says nothing: every release would otherwise speak up on the shipped demo)
 TEST_F(RecordingSessionTest, ACutOrForeignRecordingIsNamedOnOneLineAndPlaysAllTheSame)
 {
     folder.write("sprites/wall.txt", "frames 1\n");
@@ -163,11 +164,10 @@ TEST_F(RecordingSessionTest, ACutOrForeignRecordingIsNamedOnOneLineAndPlaysAllTh
         {"same.vpr", "", 1},
         {"first.vpr", "", 1},
         {"cut.vpr", "vesperine: cut.vpr: was cut short after 2 steps; it plays up to there\n", 2},
-        {"older.vpr",
-         "vesperine: older.vpr: was made by vesperine 0.9.0; the replay may go another way than it went then\n", 1},
+        {"older.vpr", "", 1},
         {"elsewhere.vpr",
-         "vesperine: elsewhere.vpr: was made with other data than this game's; the replay may go another way than it "
-         "went then\n",
+         "vesperine: elsewhere.vpr: was made by vesperine 1.1.0 with other data than this game's; the replay may go "
+         "another way\n",
          1},
     };
     for (const auto& c : cases)
@@ -193,8 +193,8 @@ TEST_F(RecordingSessionTest, ACutOrForeignRecordingIsNamedOnOneLineAndPlaysAllTh
     RecordingSession session;
     ASSERT_EQ(session.open(commandOf({"--replay", "same.vpr"}), lines), 0);
     EXPECT_NE(session.getDataFingerprint(), here);
-    EXPECT_EQ(contentsOf(lines), "vesperine: same.vpr: was made with other data than this game's; the replay may go "
-                                 "another way than it went then\n");
+    EXPECT_EQ(contentsOf(lines), "vesperine: same.vpr: was made by vesperine 1.1.0 with other data than this game's; "
+                                 "the replay may go another way\n");
     std::fclose(lines);
 }
 

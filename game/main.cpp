@@ -138,6 +138,9 @@ int main(int argc, char* argv[])
     XSetIOErrorHandler(onDisplayLost);
     XSetErrorHandler(onDisplayError);
     GameManager::getInstance().startUp();
+    // A log that cannot be written is named once; the game runs without it
+    if (const std::string& logFault = vp::LogManager::getInstance().getFault(); !logFault.empty())
+        std::fprintf(stderr, "vesperine: vesperine.log: %s; the game runs without its log\n", logFault.c_str());
     setWindowIcon();
     XCloseDisplay(probe);
     vp::LogManager::getInstance().setFlush(true);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -845,5 +846,44 @@ TEST_F(ProgramWindow, TheDemoOnOtherDataSaysSoOnOneLineAndPlaysOn)
             EXPECT_EQ(ours,
                       std::vector<std::string>{"vesperine: demo/won-game.vpr: was made by vesperine 1.1.0 with other "
                                                "data than this game's; the replay may go another way"});
+    }
+}
+
+// A log that cannot be written (a link, a named pipe or a folder in its place) is named once on
+// standard error, and the game runs without it
+TEST_F(ProgramWindow, ALogThatCannotBeWrittenIsNamedOnOneLineAndTheGameRuns)
+{
+    const struct
+    {
+        const char* what;
+        const char* fault;
+    } cases[] = {
+        {"a link", "is a link"},
+        {"a named pipe", "is not a plain file"},
+        {"a folder", "is a folder"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ProgramRun refused;
+        const std::string log = refused.folder() + "/vesperine.log";
+        if (std::string(c.what) == "a link")
+            std::filesystem::create_symlink(refused.folder() + "/elsewhere.txt", log);
+        else if (std::string(c.what) == "a named pipe")
+            ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(log);
+        ASSERT_TRUE(refused.start());
+        ASSERT_TRUE(refused.waitForHandler(SIGTERM, WINDOW_TIMEOUT)) << refused.read("stderr.txt");
+        std::this_thread::sleep_for(300ms);
+        refused.sendSignal(SIGTERM);
+        ASSERT_EQ(refused.waitForExit(EXIT_TIMEOUT), 0);
+        std::vector<std::string> ours;
+        for (const std::string& line : linesOf(refused.read("stderr.txt")))
+            if (line.rfind("vesperine: ", 0) == 0)
+                ours.push_back(line);
+        EXPECT_EQ(ours, std::vector<std::string>{std::string("vesperine: vesperine.log: ") + c.fault +
+                                                 "; the game runs without its log"});
+        EXPECT_FALSE(refused.exists("elsewhere.txt"));
     }
 }

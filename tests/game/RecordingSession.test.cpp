@@ -5,11 +5,14 @@
 #include "TempFolder.h"
 #include "WorldFixture.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -211,4 +214,38 @@ TEST_F(RecordingSessionTest, AReplayAnnouncesItsEndOnceOnStandardOutput)
     EXPECT_EQ(session.close(errors), 0);
     EXPECT_EQ(contentsOf(out), "vesperine: replay ended after 2 steps\n");
     EXPECT_EQ(contentsOf(errors), "");
+}
+
+// A recording that cannot be written further (the disk full) is named at once, on one line, and
+// the game goes on; the run then ends with status 1 and no second line. Run in a child process,
+// whose file size limit stands for the full disk.
+TEST_F(RecordingSessionTest, AFullDiskIsToldAtOnceAndTheRunEndsWithStatusOne)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        RecordingSession session;
+        if (session.open(commandOf({"--record", "full.vpr"}), errors) != 0)
+            _exit(10);
+        session.attach(out, errors);
+        // The limit holds for every file: the recording is made longer than the line to be told
+        for (int step = 0; step < 100; ++step)
+            GameManager::getInstance().stepWorld();
+        const rlimit limit = {static_cast<rlim_t>(TempFolder::read("full.vpr").size()), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        GameManager::getInstance().stepWorld();
+        const std::string told = contentsOf(errors);
+        if (told != "vesperine: full.vpr: cannot be written (File too large); the game goes on, recording no more\n")
+            _exit(11);
+        GameManager::getInstance().stepWorld();
+        if (session.close(errors) != 1 || contentsOf(errors) != told)
+            _exit(12);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed, counting from 10";
 }

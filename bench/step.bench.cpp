@@ -78,6 +78,8 @@ void wholeStep(benchmark::State& state)
     const bool recording = state.range(2) != 0;
     const std::filesystem::path recordingFile = std::filesystem::temp_directory_path() / "vp-bench-step.vpr";
     InputRecordWriter writer;
+    // The writer never writes over a file: one left by a run that was stopped goes first
+    std::filesystem::remove(recordingFile);
     if (recording && writer.open(recordingFile.string()) != 0)
     {
         state.SkipWithError("the recording cannot be written");
@@ -122,9 +124,9 @@ void wholeStep(benchmark::State& state)
     state.SetLabel(std::string(NAMES[state.range(0)]) + (recording ? ", recorded" : ""));
     clearWorld();
 }
-// What recording adds to a step on its own: one step's input written through the writer's buffer
-// to a file, for a step without input (0) and a busy one (1: a key pressed, two held, the pointer
-// moved and a click, with the button held)
+// What recording adds to a step on its own: one step's input written to a file, for a step
+// without input (0) and a busy one (1: a key pressed, two held, the pointer moved and a click, with
+// the button held)
 void recordingWrite(benchmark::State& state)
 {
     InputRecord input;
@@ -139,6 +141,7 @@ void recordingWrite(benchmark::State& state)
     }
     const std::filesystem::path recordingFile = std::filesystem::temp_directory_path() / "vp-bench-write.vpr";
     InputRecordWriter writer;
+    std::filesystem::remove(recordingFile);
     if (writer.open(recordingFile.string()) != 0)
     {
         state.SkipWithError("the recording cannot be written");

@@ -73,7 +73,7 @@ std::string CommandLine::usage()
 {
     return "usage: vesperine [--record FILE | --replay FILE | --demo | --help | --version]\n"
            "  (none)          play\n"
-           "  --record FILE   play, and write each step's keys and mouse to FILE\n"
+           "  --record FILE   play, and write each step's keys and mouse to FILE (a new file)\n"
            "  --replay FILE   play FILE back in the window; Q quits; the keyboard and mouse\n"
            "                  take over when it ends\n"
            "  --demo          play back the recording of a won game that comes with the game\n"

@@ -2,31 +2,90 @@
 
 #include "DemoCaption.h"
 #include "InputManager.h"
+#include "dataFingerprint.h"
 
-RecordingSession::RecordingSession() : replay(reader) {}
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr const char* LOG_FILE = "vesperine.log";
+
+// Whether the path names the game's log in the working folder, by another spelling too
+bool isTheLog(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name != LOG_FILE)
+        return false;
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    char resolved[PATH_MAX];
+    char here[PATH_MAX];
+    return realpath(folder.c_str(), resolved) != nullptr && realpath(".", here) != nullptr &&
+           std::strcmp(resolved, here) == 0;
+}
+} // namespace
+
+RecordingSession::RecordingSession() : replay(reader, window) {}
 
 int RecordingSession::open(const CommandLine& command, std::FILE* errors)
 {
     action = command.getAction();
     file = command.getFile();
-    if (action == CommandLine::Action::Record && writer.open(file) != 0)
+    if (action == CommandLine::Action::Record)
     {
-        std::fprintf(errors, "vesperine: %s: cannot be written\n", file.c_str());
-        return 2;
+        if (isTheLog(file))
+        {
+            std::fprintf(errors, "vesperine: %s: is the game's log; give the recording another name\n", file.c_str());
+            return 2;
+        }
+        fingerprint = dataFingerprint();
+        writer.setOrigin(CommandLine::versionLine(), fingerprint);
+        if (writer.open(file) != 0)
+        {
+            const bool taken = writer.getFault() == "already exists";
+            std::fprintf(errors, "vesperine: %s: %s%s\n", file.c_str(), writer.getFault().c_str(),
+                         taken ? "; give the recording another name, or remove the file first" : "");
+            return 2;
+        }
     }
-    if ((action == CommandLine::Action::Replay || action == CommandLine::Action::Demo) && reader.open(file) != 0)
+    if (action != CommandLine::Action::Replay && action != CommandLine::Action::Demo)
+        return 0;
+    if (reader.open(file) != 0)
     {
         std::fprintf(errors, "vesperine: %s: %s\n", file.c_str(), reader.getFault().c_str());
         return 2;
     }
+    if (reader.isCutShort())
+        std::fprintf(errors, "vesperine: %s: was cut short after %d steps; it plays up to there\n", file.c_str(),
+                     reader.getStepCount());
+    // A recording made with other data than this game's may go another way: it says so, naming
+    // what made it
+    fingerprint = dataFingerprint();
+    if (!reader.getDataFingerprint().empty() && reader.getDataFingerprint() != fingerprint)
+        std::fprintf(errors,
+                     "vesperine: %s: was made by %s with other data than this game's; the replay may go another way\n",
+                     file.c_str(), reader.getProgram().c_str());
     return 0;
 }
 
-void RecordingSession::attach(std::FILE* out)
+void RecordingSession::attach(std::FILE* out, std::FILE* errors)
 {
     InputManager& input = InputManager::getInstance();
     if (writer.isOpen())
+    {
+        writer.setOnFailure(
+            [this, errors](const std::string& fault)
+            {
+                std::fprintf(errors, "vesperine: %s: %s; the game goes on, recording no more\n", file.c_str(),
+                             fault.c_str());
+                std::fflush(errors);
+                failureTold = true;
+            });
         input.setRecorder(&writer);
+    }
     if (action != CommandLine::Action::Replay && action != CommandLine::Action::Demo)
         return;
     // Q still quits while the recording plays; every other live key and the mouse wait for its end
@@ -45,8 +104,14 @@ int RecordingSession::close(std::FILE* errors)
     input.setSource(nullptr);
     if (action == CommandLine::Action::Record && writer.close() != 0)
     {
-        std::fprintf(errors, "vesperine: %s: the recording could not be written whole\n", file.c_str());
+        if (!failureTold)
+            std::fprintf(errors, "vesperine: %s: the recording could not be written whole\n", file.c_str());
         return 1;
     }
     return 0;
+}
+
+void RecordingSession::finishInHaste()
+{
+    writer.finishInHaste();
 }

@@ -5,7 +5,10 @@
 # launcher where it cannot use the state folder: a read-only home, no HOME at all, and a second
 # launcher while the first runs; each runs the game in a private folder, says so on one line, and
 # ends with status 0 after Q (the second of two at once after a stop signal to its launcher), and
-# both logs of the two at once stay whole.
+# both logs of the two at once stay whole. Then what the launcher does with recordings and its
+# folders: a stop signal to the whole process group leaves the recording whole, the program's exit
+# status is passed on, a killed launcher's folder goes at the next start, a current folder removed
+# or named with a line feed, and a link in the lock's place.
 # Runs under the X server named by DISPLAY, or a virtual one when there is none.
 #
 #   scripts/check-installed.sh [LAUNCHER]    (default: vesperine, found on PATH)
@@ -218,3 +221,93 @@ status=0
 grep -q "^vesperine: $scratch/junk.vpr: " "$scratch/junk.err" ||
     fail "--replay junk.vpr did not name $scratch/junk.vpr: $(head -n 1 "$scratch/junk.err")"
 echo "check-installed: --replay junk.vpr from another folder: $(head -n 1 "$scratch/junk.err")"
+
+# 7. A recording made through the launcher in a private folder survives a stop signal to the whole
+# process group (a closed terminal, a session's end), which reaches the game from the sender and
+# from its launcher: each run ends with status 0 and its recording whole
+steps_in() {
+    local file="$1" deadline=$((SECONDS + 20))
+    while [ "$(wc -l 2>/dev/null <"$file" || echo 0)" -lt 30 ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+    done
+    [ "$(wc -l 2>/dev/null <"$file" || echo 0)" -ge 30 ]
+}
+for run in 1 2 3; do
+    recording="$scratch/group-$run.vpr"
+    setsid env -u HOME -u XDG_STATE_HOME "$launcher" --record "$recording" 2>"$scratch/group.err" >/dev/null &
+    pid=$!
+    pids+=("$pid")
+    steps_in "$recording" || fail "group $run: no steps recorded in $recording"
+    kill -TERM -- "-$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "group $run: exit status $status after a stop signal to the process group"
+    [ "$(tail -n 1 "$recording")" = "end $(($(wc -l <"$recording") - 5))" ] ||
+        fail "group $run: the recording is not whole: $(tail -n 1 "$recording")"
+done
+echo "check-installed: a stop signal to the process group, 3 runs: status 0, the recording whole"
+
+# 8. The launcher passes the program's exit status on from a private folder too: a name taken is
+# refused with status 2, and the file stays as it was
+status=0
+env -u HOME -u XDG_STATE_HOME "$launcher" --record "$scratch/group-1.vpr" 2>"$scratch/taken.err" >/dev/null ||
+    status=$?
+[ "$status" -eq 2 ] || fail "--record over a recording ended with status $status, not 2"
+grep -q "^vesperine: $scratch/group-1.vpr: already exists" "$scratch/taken.err" ||
+    fail "--record over a recording: $(cat "$scratch/taken.err")"
+echo "check-installed: --record over a recording from a private folder: status 2, the file kept"
+
+# 9. A launcher killed leaves its game running; the private folder it leaves behind goes at the next
+# start of a launcher once the game has ended (and its lock has been free for a minute)
+start killed -u HOME -u XDG_STATE_HOME
+killed_folder="$(private_folder killed)"
+[ -n "$killed_folder" ] && [ -d "$killed_folder" ] || fail "killed: no private folder named on standard error"
+check_title killed
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+sleep 0.5
+xdotool search --onlyvisible --name '^Vesperine$' 2>/dev/null | grep -qx "$window" ||
+    fail "killed: the game ended with its launcher"
+xdotool windowfocus --sync "$window"
+xdotool keydown q
+sleep 0.3
+xdotool keyup q
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Vesperine$' 2>/dev/null | grep -qx "$window" || break
+    sleep 0.1
+done
+[ -d "$killed_folder" ] || fail "killed: the private folder went before its launcher's end"
+touch -d '2 minutes ago' "$killed_folder/vesperine.lock"
+env -u HOME -u XDG_STATE_HOME "$launcher" --version >/dev/null 2>&1 || fail "--version ended with a failure"
+[ ! -e "$killed_folder" ] || fail "killed: $killed_folder is still there after the next launcher started"
+echo "check-installed: a launcher killed: its game went on; its private folder went at the next start"
+
+# 10. A recording named relative to a folder that cannot be found (removed meanwhile) is refused
+# with one line and status 2, and one named in a folder whose name ends in a line feed is that
+# folder's
+mkdir "$scratch/gone"
+status=0
+(cd "$scratch/gone" && rmdir "$scratch/gone" && "$launcher" --record z.vpr) 2>"$scratch/gone.err" >/dev/null ||
+    status=$?
+[ "$status" -eq 2 ] || fail "--record z.vpr in a removed folder ended with status $status, not 2"
+[ "$(grep -c '^vesperine: ' "$scratch/gone.err")" -eq 1 ] || fail "--record in a removed folder: $(cat "$scratch/gone.err")"
+[ ! -e /z.vpr ] || fail "--record z.vpr in a removed folder wrote /z.vpr"
+echo "check-installed: --record z.vpr in a removed folder: $(cat "$scratch/gone.err")"
+line_feed_folder="$scratch/feed"$'\n'
+mkdir "$line_feed_folder" "$scratch/feed"
+printf 'junk\n' >"$line_feed_folder/z.vpr"
+status=0
+(cd "$line_feed_folder" && "$launcher" --replay z.vpr) 2>"$scratch/feed.err" >/dev/null || status=$?
+[ "$status" -eq 2 ] && grep -q '/z.vpr: is not an input recording$' "$scratch/feed.err" ||
+    fail "--replay z.vpr in a folder named with a line feed did not read that folder's file: $(cat "$scratch/feed.err")"
+echo "check-installed: --replay z.vpr in a folder whose name ends in a line feed reads that folder's file"
+
+# 11. A link in the lock's place in the state folder is not followed: the launcher makes nothing
+# where it points, and runs in a private folder, saying why on one line
+rm -f "$state/vesperine.lock"
+ln -s "$scratch/made-by-link" "$state/vesperine.lock"
+env "$launcher" --version >/dev/null 2>"$scratch/link.err" || fail "--version with a link as the lock failed"
+[ ! -e "$scratch/made-by-link" ] || fail "the launcher made the file the lock's link points to"
+grep -q "vesperine.lock is a link" "$scratch/link.err" || fail "a link as the lock: $(cat "$scratch/link.err")"
+rm -f "$state/vesperine.lock"
+echo "check-installed: a link as the lock: $(head -n 1 "$scratch/link.err")"

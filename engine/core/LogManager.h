@@ -3,6 +3,7 @@
 #include "Manager.h"
 
 #include <cstdio>
+#include <string>
 
 namespace vp
 {
@@ -14,8 +15,11 @@ public:
     /// The one log manager.
     static LogManager& getInstance();
 
-    /// Opens (and empties) the log. 0, or -1 when the file could not be opened.
+    /// Opens (and empties) the log. 0, or -1 when the file could not be opened (see getFault).
     int startUp() override;
+    /// Why the log could not be opened at the last start-up, in a few words ("is a link", "is a
+    /// folder", "is not a plain file", "cannot be written (reason)"); empty when it was.
+    const std::string& getFault() const { return fault; }
     /// Closes the log.
     void shutDown() override;
     /// When true, writes the buffered lines out to disk now; stores no setting.
@@ -26,6 +30,7 @@ public:
 private:
     LogManager() = default;
     std::FILE* file = nullptr;
+    std::string fault;
 };
 
 } // namespace vp

@@ -70,6 +70,8 @@ int InputManager::startUp()
         return 1;
     window = displayWindow;
     window->setKeyRepeatEnabled(false);
+    pressedHere.fill(false);
+    closeRequested = false;
     heldKeys.open();
     return 0;
 }
@@ -109,11 +111,20 @@ InputRecord InputManager::gatherFromWindow()
         case WindowEventKind::KeyReleased:
         {
             const Key key = toKey(event.key);
-            if (key != Key::Undefined)
-                input.queueKey(key, event.kind == WindowEventKind::KeyPressed ? KeyboardAction::Pressed
-                                                                              : KeyboardAction::Released);
+            const bool pressed = event.kind == WindowEventKind::KeyPressed;
+            const int code = static_cast<int>(event.key);
+            const bool known = code >= 0 && code < static_cast<int>(pressedHere.size());
+            // A release counts only after a press in this window
+            const bool counts = pressed || (known && pressedHere[static_cast<std::size_t>(code)]);
+            if (known)
+                pressedHere[static_cast<std::size_t>(code)] = pressed;
+            if (key != Key::Undefined && counts)
+                input.queueKey(key, pressed ? KeyboardAction::Pressed : KeyboardAction::Released);
             break;
         }
+        case WindowEventKind::Closed:
+            closeRequested = true;
+            break;
         case WindowEventKind::MouseMoved:
             input.queueMouse(MouseAction::Moved, MouseButton::Undefined, toCells(event.position.x, event.position.y));
             break;

@@ -6,6 +6,7 @@
 #include "Manager.h"
 
 #include <SFML/Graphics.hpp>
+#include <array>
 
 class InputRecordWriter;
 class InputSource;
@@ -36,6 +37,8 @@ public:
     /// the focus, its held keys and buttons; nothing
     /// without a window. Sources that pass some live input on (a replay) read the window with it.
     InputRecord gatherFromWindow();
+    /// Whether the desktop has asked the window to close since start-up.
+    bool isCloseRequested() const { return closeRequested; }
     /// The engine key for an SFML key code; Undefined for keys the engine does not map.
     static Key toKey(sf::Keyboard::Key code);
 
@@ -46,4 +49,8 @@ private:
     InputSource* source = nullptr;
     InputRecordWriter* recorder = nullptr;
     KeyboardSnapshot heldKeys;
+    // Keys whose press this window saw and whose release it has not: a release of any other key
+    // belongs to a press in another window (two games open, one closing under a held key)
+    std::array<bool, sf::Keyboard::KeyCount> pressedHere{};
+    bool closeRequested = false;
 };

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -16,6 +19,8 @@ namespace
 constexpr std::size_t MAX_NUMBER_CHARS = 24;
 // Longest whole number read anywhere (version, step count, key): more digits are absurd
 constexpr std::size_t MAX_DIGITS = 9;
+// Longest text of a header line (what made the recording, the data's fingerprint)
+constexpr std::size_t MAX_HEADER_TEXT = 200;
 
 struct Text
 {
@@ -183,13 +188,44 @@ Text lineAt(const std::string& text, std::size_t from, std::size_t* next)
     const std::size_t end = feed == std::string::npos ? text.size() : feed;
     return {text.data() + from, text.data() + end};
 }
+
+// A header line of the word, a space and a printable text of a sane length; the text goes to `rest`
+bool readWordLine(Text line, const char* word, std::string* rest)
+{
+    const std::size_t wordSize = std::strlen(word);
+    if (line.size() <= wordSize + 1 || line.size() > wordSize + 1 + MAX_HEADER_TEXT ||
+        std::string(line.begin, line.begin + wordSize) != word || line.begin[wordSize] != ' ')
+        return false;
+    for (const char* at = line.begin + wordSize + 1; at != line.end; ++at)
+        if (*at < ' ' || *at > '~')
+            return false;
+    if (rest != nullptr)
+        *rest = std::string(line.begin + wordSize + 1, line.end);
+    return true;
+}
 } // namespace
 
 int InputRecordReader::open(const std::string& path)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (file == nullptr)
+    // Opened without waiting (a named pipe with no writer would hold the program before its
+    // window), then taken only when what was opened is a plain file
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fdopen(descriptor, "rb"), std::fclose);
+    if (file == nullptr)
+    {
+        ::close(descriptor);
+        return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    }
+    struct stat kind = {};
+    if (fstat(descriptor, &kind) != 0)
+        return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    if (S_ISDIR(kind.st_mode))
+        return refuse("is a folder");
+    if (!S_ISREG(kind.st_mode))
+        return refuse("is not a plain file");
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
 
     // Read no more than the largest file allowed, and one byte to tell that it is larger
     std::string contents;
@@ -212,6 +248,9 @@ int InputRecordReader::parse(std::string contents)
     cursor = 0;
     stepCount = 0;
     stepsRead = 0;
+    cutShort = false;
+    program.clear();
+    dataFingerprint.clear();
     if (contents.size() > MAX_FILE_BYTES)
         return refuse("is larger than " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MiB");
 
@@ -220,25 +259,50 @@ int InputRecordReader::parse(std::string contents)
     if (lineAt(contents, 0, &next).str() != RECORDING_MAGIC || next == std::string::npos)
         return refuse("is not an input recording");
     const Text versionLine = lineAt(contents, next, &next);
-    const std::string versionPrefix = std::string(RECORDING_VERSION_WORD) + " ";
     long version = 0;
-    if (versionLine.str().compare(0, versionPrefix.size(), versionPrefix) != 0 ||
-        !readInt({versionLine.begin + std::min(versionLine.size(), versionPrefix.size()), versionLine.end}, &version))
+    if (!readWordLine(versionLine, RECORDING_VERSION_WORD, nullptr) ||
+        !readInt({versionLine.begin + std::min(versionLine.size(), std::strlen(RECORDING_VERSION_WORD) + 1),
+                  versionLine.end},
+                 &version) ||
+        next == std::string::npos)
         return refuse("has no version line");
-    if (version != RECORDING_VERSION)
-        return refuse("is of version " + std::to_string(version) + "; this program reads version " +
-                      std::to_string(RECORDING_VERSION));
+    if (version < RECORDING_FIRST_VERSION || version > RECORDING_VERSION)
+        return refuse("is of version " + std::to_string(version) + "; this program reads versions " +
+                      std::to_string(RECORDING_FIRST_VERSION) + " to " + std::to_string(RECORDING_VERSION));
+    int lineNumber = 2;
+    std::string madeBy;
+    std::string madeWith;
+    if (version >= 2)
+    {
+        // What made it, and the fingerprint of the data it ran on
+        if (next == contents.size() || !readWordLine(lineAt(contents, next, &next), RECORDING_PROGRAM_WORD, &madeBy) ||
+            next == std::string::npos)
+            return refuse("line 3: no program line");
+        if (next == contents.size() || !readWordLine(lineAt(contents, next, &next), RECORDING_DATA_WORD, &madeWith) ||
+            next == std::string::npos)
+            return refuse("line 4: no data line");
+        lineNumber = 4;
+    }
 
-    // Every step's line, checked, until the end line
+    // Every step's line, checked, until the end line. A file that stops before it was cut short:
+    // its whole step lines are kept, and a last line without its line feed is left out.
     const std::size_t firstStep = next;
     const std::string endPrefix = std::string(RECORDING_END_WORD) + " ";
     int steps = 0;
-    int lineNumber = 2;
+    bool cut = false;
     while (true)
     {
         if (next == std::string::npos || next == contents.size())
-            return refuse("is truncated after " + std::to_string(steps) + " steps (no end line)");
+        {
+            cut = true;
+            break;
+        }
         const Text line = lineAt(contents, next, &next);
+        if (next == std::string::npos)
+        {
+            cut = true;
+            break;
+        }
         ++lineNumber;
         if (line.str().compare(0, endPrefix.size(), endPrefix) == 0)
         {
@@ -247,14 +311,10 @@ int InputRecordReader::parse(std::string contents)
                 return refuse("line " + std::to_string(lineNumber) + ": a bad end line");
             if (declared != steps)
                 return refuse("declares " + std::to_string(declared) + " steps but holds " + std::to_string(steps));
-            if (next == std::string::npos)
-                return refuse("is truncated in its end line");
             if (next != contents.size())
                 return refuse("holds more after its end line");
             break;
         }
-        if (next == std::string::npos)
-            return refuse("is truncated in step " + std::to_string(steps + 1) + " (no end line)");
         if (steps >= MAX_STEPS)
             return refuse("holds more than " + std::to_string(MAX_STEPS) + " steps");
         InputRecord scratch;
@@ -267,6 +327,9 @@ int InputRecordReader::parse(std::string contents)
     text = std::move(contents);
     cursor = firstStep;
     stepCount = steps;
+    cutShort = cut;
+    program = std::move(madeBy);
+    dataFingerprint = std::move(madeWith);
     fault.clear();
     return 0;
 }
@@ -289,6 +352,9 @@ bool InputRecordReader::next(InputRecord& input)
 
 int InputRecordReader::refuse(std::string why)
 {
+    cutShort = false;
+    program.clear();
+    dataFingerprint.clear();
     text.clear();
     cursor = 0;
     stepCount = 0;

@@ -9,14 +9,16 @@
 
 class InputRecordReader;
 
-/// Plays a recording back as the input manager's source, a recorded step per step. The window is
-/// still read every step: while the recording lasts only the keys let through reach the game from
-/// it; once the last recorded step has been handed out, the window's input comes through whole.
+/// Plays a recording back as the input manager's source, a recorded step per step. The live source
+/// (the window) is still read every step: while the recording lasts only the keys let through
+/// reach the game from it; once the last recorded step has been handed out, the live input comes
+/// through whole.
 class InputReplay : public InputSource
 {
 public:
-    /// Replays `recording`, which must outlive this and be read by nothing else.
-    explicit InputReplay(InputRecordReader& recording);
+    /// Replays `recording`, with `live` read beside it; both must outlive this, and the recording
+    /// be read by nothing else.
+    InputReplay(InputRecordReader& recording, InputSource& live);
 
     /// Live keys that still reach the game during the replay (their presses, releases and holds).
     void letThrough(std::vector<Key> keys) { liveKeys = std::move(keys); }
@@ -26,7 +28,7 @@ public:
     /// Whether the recording has run out.
     bool hasEnded() const { return ended; }
 
-    /// The next recorded step with the live keys let through, or the window's input once it has ended.
+    /// The next recorded step with the live keys let through, or the live input once it has ended.
     InputRecord gather() override;
 
 private:
@@ -34,6 +36,7 @@ private:
     bool letsThrough(Key key) const;
 
     InputRecordReader& recording;
+    InputSource& live;
     std::vector<Key> liveKeys;
     std::function<void(int)> onEnd;
     bool ended = false;

@@ -84,6 +84,9 @@ void GameManager::stepWorld()
     }
 
     InputManager::getInstance().processInput();
+    // The desktop asked the window to close: the game ends as on the player's own quit
+    if (InputManager::getInstance().isCloseRequested())
+        gameOver = true;
     if (!world.isPaused())
         world.update();
 }

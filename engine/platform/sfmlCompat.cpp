@@ -64,6 +64,8 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
     {
         event.kind = WindowEventKind::LostFocus;
     }
+    else if (next->is<sf::Event::Closed>())
+        event.kind = WindowEventKind::Closed;
 #else
     sf::Event next;
     if (!window.pollEvent(next))
@@ -86,6 +88,9 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event)
         break;
     case sf::Event::LostFocus:
         event.kind = WindowEventKind::LostFocus;
+        break;
+    case sf::Event::Closed:
+        event.kind = WindowEventKind::Closed;
         break;
     default:
         break;

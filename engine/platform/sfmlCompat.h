@@ -163,6 +163,8 @@ enum class WindowEventKind : int
     MouseMoved,
     MouseButtonPressed,
     LostFocus,
+    /// The desktop asks the window to close (its close button, Alt-F4, the taskbar).
+    Closed,
 };
 
 /// One queued window event: the key of a key event, the button of a click, and the pointer's

@@ -81,17 +81,52 @@ int litPixels(const Screenshot& shot)
         std::count_if(shot.pixels.begin(), shot.pixels.end(), [](std::uint32_t pixel) { return pixel != 0; }));
 }
 
-Desktop::Desktop()
+Desktop::Desktop(const std::string& displayName)
 {
     XSetErrorHandler(ignoreErrors);
     // A virtual server resets itself when its last client leaves and refuses connections meanwhile
+    const char* name = displayName.empty() ? nullptr : displayName.c_str();
     const Clock::time_point deadline = Clock::now() + CONNECT_TIMEOUT;
-    display = XOpenDisplay(nullptr);
+    display = XOpenDisplay(name);
     while (display == nullptr && Clock::now() < deadline)
     {
         std::this_thread::sleep_for(POLL_INTERVAL);
-        display = XOpenDisplay(nullptr);
+        display = XOpenDisplay(name);
     }
+}
+
+void Desktop::requestClose(unsigned long window) const
+{
+    if (display == nullptr)
+        return;
+    XEvent message = {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XSync(display, False);
+}
+
+void Desktop::focusAndReleaseKey(unsigned long window, const std::string& keyName)
+{
+    if (display == nullptr)
+        return;
+    XGrabServer(display);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    releaseKey(keyName);
+    XUngrabServer(display);
+    XSync(display, False);
+}
+
+void Desktop::destroyWindow(unsigned long window) const
+{
+    if (display == nullptr)
+        return;
+    XDestroyWindow(display, window);
+    XSync(display, False);
 }
 
 Desktop::~Desktop()

@@ -28,8 +28,8 @@ int litPixels(const Screenshot& shot);
 class Desktop
 {
 public:
-    /// Connects to the server named by DISPLAY, retrying for a few seconds.
-    Desktop();
+    /// Connects to the server named displayName (":3"), or by DISPLAY when empty, retrying for a few seconds.
+    explicit Desktop(const std::string& displayName = "");
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -63,8 +63,17 @@ public:
     void pressKey(const std::string& keyName);
     /// Releases a key that pressKey holds down.
     void releaseKey(const std::string& keyName);
+    /// Gives window the keyboard focus and releases a key that pressKey holds down, at one moment
+    /// for every other program on the display (the server is held meanwhile): as a desktop does
+    /// when another window closes under a held key.
+    void focusAndReleaseKey(unsigned long window, const std::string& keyName);
     /// Releases every key this connection still holds down.
     void releaseAll();
+    /// Asks the window to close as a desktop does for its close button or Alt-F4 (the window
+    /// manager's delete-window message).
+    void requestClose(unsigned long window) const;
+    /// Destroys the window, as any program on the display may.
+    void destroyWindow(unsigned long window) const;
 
 private:
     unsigned keycodeOf(const std::string& keyName) const;

@@ -1,10 +1,12 @@
 // End-to-end tests of the real program: started as a person starts it, in a real window of the X
 // server, driven by real key presses, judged by screenshots, its log, its audio output and its exit status.
 #include "Desktop.h"
+#include "InputRecordReader.h"
 #include "ProgramRun.h"
 #include "ReadmeShots.h"
 #include "XServer.h"
 #include "sfmlCompat.h"
+#include "sourceFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -455,6 +459,112 @@ TEST(OwnServerWindow, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves)
     }
 }
 
+// How many step lines a recording being written holds so far (its header is two or four lines)
+int recordedLines(const ProgramRun& run, const std::string& name)
+{
+    const std::string text = run.read(name);
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Waits until the recording being written holds some steps: the game runs its loop
+bool recordingUnderWay(ProgramRun& run, const std::string& name)
+{
+    const Clock::time_point deadline = Clock::now() + WINDOW_TIMEOUT;
+    while (recordedLines(run, name) < 30 && Clock::now() < deadline && run.waitForExit(0ms) == -1)
+        std::this_thread::sleep_for(20ms);
+    return recordedLines(run, name) >= 30;
+}
+
+// Every ending that the program can see finishes its recording whole: a closed terminal (HUP),
+// QUIT, the X server gone, its window destroyed by another program. A KILL, which it cannot see,
+// leaves every step written before it, and the replay reads them as a recording cut short.
+TEST(OwnServerWindow, ARecordingSurvivesEveryEndingWholeOrCutAtItsLastStep)
+{
+    enum class Ending : int
+    {
+        Signal = 0,
+        ServerKilled,
+        WindowDestroyed,
+    };
+    const struct
+    {
+        const char* what;
+        Ending ending;
+        int signal;
+        int status;
+        bool whole;
+        const char* errorStart;
+    } cases[] = {
+        {"HUP", Ending::Signal, SIGHUP, 0, true, ""},
+        {"QUIT", Ending::Signal, SIGQUIT, 0, true, ""},
+        {"X server killed", Ending::ServerKilled, 0, 1, true, "vesperine: the connection to the display was lost"},
+        {"window destroyed", Ending::WindowDestroyed, 0, 1, true,
+         "vesperine: the display refused the window's request"},
+        {"KILL", Ending::Signal, SIGKILL, 128 + SIGKILL, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto server = std::make_unique<XServer>(XServer::Reset::Never);
+        ASSERT_TRUE(server->running());
+        ProgramRun run;
+        run.setArguments({"--record", "game.vpr"});
+        ASSERT_TRUE(run.startOnDisplay(server->name()));
+        ASSERT_TRUE(recordingUnderWay(run, "game.vpr")) << "stderr: " << run.read("stderr.txt");
+        const int linesBefore = recordedLines(run, "game.vpr");
+        if (c.ending == Ending::Signal)
+            run.sendSignal(c.signal);
+        else if (c.ending == Ending::ServerKilled)
+            server.reset();
+        else
+        {
+            const Desktop desktop(server->name());
+            ASSERT_TRUE(desktop.connected());
+            const std::vector<unsigned long> windows = desktop.windowsTitled(TITLE);
+            ASSERT_EQ(windows.size(), 1U);
+            desktop.destroyWindow(windows.front());
+        }
+        EXPECT_EQ(run.waitForExit(WINDOW_TIMEOUT), c.status);
+
+        InputRecordReader recording;
+        ASSERT_EQ(recording.open(run.folder() + "/game.vpr"), 0) << recording.getFault();
+        EXPECT_EQ(recording.isCutShort(), !c.whole);
+        EXPECT_GE(recording.getStepCount(), linesBefore - 4);
+        const std::string errors = run.read("stderr.txt");
+        if (std::string(c.errorStart).empty())
+            EXPECT_EQ(errors.find("vesperine: "), std::string::npos) << errors;
+        else
+        {
+            const std::size_t at = errors.find(c.errorStart);
+            EXPECT_NE(at, std::string::npos) << errors;
+            EXPECT_EQ(errors.find("vesperine: ", at + 1), std::string::npos) << "one line: " << errors;
+            EXPECT_EQ(errors.find("X connection"), std::string::npos) << errors;
+        }
+    }
+}
+
+// A second stop signal right after the first (Ctrl-C pressed twice, or a signal to the whole process
+// group that a launcher passes on as well) is the same request: the game stops in order
+TEST(OwnServerWindow, TwoStopSignalsAtOnceStopTheGameInOrderWithTheRecordingWhole)
+{
+    const XServer server(XServer::Reset::Never);
+    ASSERT_TRUE(server.running());
+    for (const int signal : {SIGINT, SIGTERM})
+    {
+        SCOPED_TRACE(strsignal(signal));
+        ProgramRun run;
+        run.setArguments({"--record", "game.vpr"});
+        ASSERT_TRUE(run.startOnDisplay(server.name()));
+        ASSERT_TRUE(recordingUnderWay(run, "game.vpr")) << "stderr: " << run.read("stderr.txt");
+        run.sendSignal(signal);
+        run.sendSignal(signal);
+        EXPECT_EQ(run.waitForExit(WINDOW_TIMEOUT), 0);
+        InputRecordReader recording;
+        ASSERT_EQ(recording.open(run.folder() + "/game.vpr"), 0) << recording.getFault();
+        EXPECT_FALSE(recording.isCutShort());
+    }
+}
+
 // A server that stopped answering holds the program inside a step, so the orderly stop the first
 // signal asks for never comes; a second signal ends it at once, as that signal does by default.
 TEST(OwnServerWindow, ASecondStopSignalEndsAProgramStuckOnAHungServer)
@@ -556,7 +666,7 @@ TEST_F(ProgramWindow, AGameRecordedWithRealKeysReplaysStepForStepAndSaysWhenItEn
     const int recordedSteps = countLines(recordedLog, "In loop");
     ASSERT_GT(countLines(recordedLog, "Got keyboard event in player"), 10) << "the hero was played";
     const std::string recording = run.read("game.vpr");
-    ASSERT_EQ(recording.rfind("vesperine input recording\nversion 1\n", 0), 0U);
+    ASSERT_EQ(recording.rfind("vesperine input recording\nversion 2\nprogram vesperine 1.1.0\ndata ", 0), 0U);
     EXPECT_NE(recording.find("end " + std::to_string(recordedSteps) + "\n"), std::string::npos);
 
     // The recording's own Q ends the replay at the step where it ended the game
@@ -622,23 +732,21 @@ TEST_F(ProgramWindow, DuringTheDemoOnlyQReachesTheGame)
 }
 
 // A recording the program cannot use is named with its fault on one line, before any window opens
-TEST_F(ProgramWindow, ATruncatedOrJunkRecordingEndsWithOneLineAndStatusTwo)
+TEST_F(ProgramWindow, AJunkRecordingEndsWithOneLineAndStatusTwo)
 {
-    const std::string demo = run.read("demo/won-game.vpr");
-    ASSERT_GT(demo.size(), 100U);
     const struct
     {
         const char* name;
         std::string contents;
         const char* fault;
     } cases[] = {
-        {"cut.vpr", demo.substr(0, demo.size() / 2), "is truncated in step "},
         {"junk.vpr",
          std::string("\x7f"
                      "ELF\x02\x01\x01\0\0\0",
                      10),
          "is not an input recording"},
-        {"later.vpr", "vesperine input recording\nversion 9\nend 0\n", "is of version 9; this program reads version 1"},
+        {"later.vpr", "vesperine input recording\nversion 9\nend 0\n",
+         "is of version 9; this program reads versions 1 to 2"},
         {"missing.vpr", "", "cannot be opened (No such file or directory)"},
     };
     for (const auto& c : cases)
@@ -654,5 +762,141 @@ TEST_F(ProgramWindow, ATruncatedOrJunkRecordingEndsWithOneLineAndStatusTwo)
         EXPECT_EQ(errors.rfind(std::string("vesperine: ") + c.name + ": " + c.fault, 0), 0U) << errors;
         EXPECT_EQ(run.read("stdout.txt"), "");
         EXPECT_FALSE(run.exists("vesperine.log")) << "the game never started";
+    }
+}
+
+// The desktop's close request (the close button, Alt-F4, the taskbar) ends the game as Q does,
+// and the recording with it
+TEST_F(ProgramWindow, TheDesktopsCloseRequestEndsTheGameWithStatusZero)
+{
+    ASSERT_NO_FATAL_FAILURE(launch({"--record", "closed.vpr"}));
+    std::this_thread::sleep_for(300ms);
+    desktop.requestClose(window);
+    EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
+    InputRecordReader recording;
+    ASSERT_EQ(recording.open(run.folder() + "/closed.vpr"), 0) << recording.getFault();
+    EXPECT_FALSE(recording.isCutShort());
+}
+
+// A saved file is never written over, and nothing is written before the game can start: the name
+// taken is refused on one line with status 2, and a start without a display leaves no file
+TEST_F(ProgramWindow, RecordNeverReplacesAFileAndAFailedStartLeavesNone)
+{
+    std::ofstream(run.folder() + "/best.vpr") << "a saved game\n";
+    run.setArguments({"--record", "best.vpr"});
+    ASSERT_TRUE(run.start(false));
+    EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 2);
+    EXPECT_EQ(run.read("best.vpr"), "a saved game\n");
+    EXPECT_EQ(run.read("stderr.txt"),
+              "vesperine: best.vpr: already exists; give the recording another name, or remove the file first\n");
+
+    run.setArguments({"--record", "new.vpr"});
+    ASSERT_TRUE(run.start(false));
+    EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 1);
+    EXPECT_FALSE(run.exists("new.vpr"));
+}
+
+// A reader of standard output that went away (vesperine --demo | head) ends nothing: the replay's
+// end line is lost, and the game ends as its recording says, with status 0
+TEST_F(ProgramWindow, AReplayWhoseOutputReaderWentAwayEndsAsUsual)
+{
+    // Q pressed and held at the second step: the start screen quits
+    std::ofstream(run.folder() + "/quit.vpr") << "vesperine input recording\nversion 1\n-\np47 h47\nend 2\n";
+    run.setOutputClosed(true);
+    run.setArguments({"--replay", "quit.vpr"});
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(run.waitForExit(WINDOW_TIMEOUT), 0) << run.read("stderr.txt");
+}
+
+// Two games open: Q held in the first quits it, and its release goes to the second's window, which
+// never saw it pressed; that release does nothing there
+TEST_F(ProgramWindow, AKeyReleasedInAWindowThatNeverSawItPressedDoesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    const unsigned long second = window;
+    ProgramRun first;
+    const std::vector<unsigned long> before = desktop.windowsTitled(TITLE);
+    ASSERT_TRUE(first.start());
+    const unsigned long firstWindow = desktop.waitForWindow(TITLE, before, WINDOW_TIMEOUT);
+    ASSERT_NE(firstWindow, 0UL);
+    ASSERT_TRUE(desktop.focus(firstWindow, WINDOW_TIMEOUT));
+    std::this_thread::sleep_for(300ms);
+    desktop.pressKey("q");
+    EXPECT_EQ(first.waitForExit(EXIT_TIMEOUT), 0) << "Q quits the first game";
+    desktop.focusAndReleaseKey(second, "q");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(run.waitForExit(0ms), -1) << "the second game quit on a release it never saw pressed";
+    EXPECT_EQ(quitWithQ(), 0);
+}
+
+// The demo names the data it was made with: on the game's own data it plays without a word, and
+// with one wall sprite changed it says so on one line, and plays on
+TEST_F(ProgramWindow, TheDemoOnOtherDataSaysSoOnOneLineAndPlaysOn)
+{
+    for (const bool changed : {false, true})
+    {
+        SCOPED_TRACE(changed ? "a wall sprite changed" : "the game's own data");
+        ProgramRun demo;
+        if (changed)
+        {
+            demo.removeData("sprites");
+            std::filesystem::copy(sourceFolder() + "/sprites", demo.folder() + "/sprites");
+            std::ofstream(demo.folder() + "/sprites/wall-h-30-spr.txt", std::ios::app) << "\n";
+        }
+        demo.setArguments({"--demo"});
+        ASSERT_TRUE(demo.start());
+        ASSERT_TRUE(demo.waitForHandler(SIGTERM, WINDOW_TIMEOUT)) << demo.read("stderr.txt");
+        std::this_thread::sleep_for(300ms);
+        demo.sendSignal(SIGTERM);
+        ASSERT_EQ(demo.waitForExit(EXIT_TIMEOUT), 0);
+        std::vector<std::string> ours;
+        for (const std::string& line : linesOf(demo.read("stderr.txt")))
+            if (line.rfind("vesperine: ", 0) == 0)
+                ours.push_back(line);
+        if (!changed)
+            EXPECT_TRUE(ours.empty()) << ours.front();
+        else
+            EXPECT_EQ(ours,
+                      std::vector<std::string>{"vesperine: demo/won-game.vpr: was made by vesperine 1.1.0 with other "
+                                               "data than this game's; the replay may go another way"});
+    }
+}
+
+// A log that cannot be written (a link, a named pipe or a folder in its place) is named once on
+// standard error, and the game runs without it
+TEST_F(ProgramWindow, ALogThatCannotBeWrittenIsNamedOnOneLineAndTheGameRuns)
+{
+    const struct
+    {
+        const char* what;
+        const char* fault;
+    } cases[] = {
+        {"a link", "is a link"},
+        {"a named pipe", "is not a plain file"},
+        {"a folder", "is a folder"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ProgramRun refused;
+        const std::string log = refused.folder() + "/vesperine.log";
+        if (std::string(c.what) == "a link")
+            std::filesystem::create_symlink(refused.folder() + "/elsewhere.txt", log);
+        else if (std::string(c.what) == "a named pipe")
+            ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(log);
+        ASSERT_TRUE(refused.start());
+        ASSERT_TRUE(refused.waitForHandler(SIGTERM, WINDOW_TIMEOUT)) << refused.read("stderr.txt");
+        std::this_thread::sleep_for(300ms);
+        refused.sendSignal(SIGTERM);
+        ASSERT_EQ(refused.waitForExit(EXIT_TIMEOUT), 0);
+        std::vector<std::string> ours;
+        for (const std::string& line : linesOf(refused.read("stderr.txt")))
+            if (line.rfind("vesperine: ", 0) == 0)
+                ours.push_back(line);
+        EXPECT_EQ(ours, std::vector<std::string>{std::string("vesperine: vesperine.log: ") + c.fault +
+                                                 "; the game runs without its log"});
+        EXPECT_FALSE(refused.exists("elsewhere.txt"));
     }
 }

@@ -126,6 +126,9 @@ bool ProgramRun::launch(const std::vector<std::string>& environmentEntries)
     argumentList.push_back(nullptr);
     const std::string outputFile = workFolder + "/stdout.txt";
     const std::string errorFile = workFolder + "/stderr.txt";
+    int closedPipe[2] = {-1, -1};
+    if (outputClosed && pipe(closedPipe) != 0)
+        return false;
 
     child = fork();
     if (child == 0)
@@ -133,15 +136,25 @@ bool ProgramRun::launch(const std::vector<std::string>& environmentEntries)
         // Should the test process itself be killed (a time-out), the program goes with it
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int input = open("/dev/null", O_RDONLY);
-        const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (closedPipe[0] >= 0)
+            close(closedPipe[0]);
+        const int output =
+            closedPipe[1] >= 0 ? closedPipe[1] : open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (chdir(workFolder.c_str()) != 0 || input < 0 || output < 0 || errors < 0)
             _exit(127);
         dup2(input, STDIN_FILENO);
         dup2(output, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
+        // As a shell starts it, whatever the test process does with these
+        signal(SIGPIPE, SIG_DFL);
         execve(program.c_str(), argumentList.data(), environment.data());
         _exit(127);
+    }
+    if (closedPipe[0] >= 0)
+    {
+        close(closedPipe[0]);
+        close(closedPipe[1]);
     }
     return child > 0;
 }

@@ -22,6 +22,9 @@ public:
 
     /// The arguments the next start passes to the program (none at first).
     void setArguments(std::vector<std::string> programArguments) { arguments = std::move(programArguments); }
+    /// Standard output of the next start into a pipe that nobody reads, closed at once (a reader
+    /// that went away), instead of "stdout.txt".
+    void setOutputClosed(bool closed) { outputClosed = closed; }
     /// Starts the program, with DISPLAY unset when withDisplay is false; standard output goes to
     /// "stdout.txt". False when it could not be started.
     bool start(bool withDisplay = true);
@@ -53,4 +56,5 @@ private:
     std::vector<std::string> arguments;
     std::unique_ptr<AudioCapture> capture;
     pid_t child = -1;
+    bool outputClosed = false;
 };

@@ -18,6 +18,7 @@
 #include "Sprite.h"
 #include "TempFolder.h"
 #include "ViewObject.h"
+#include "WindowInput.h"
 #include "WorldManager.h"
 #include "sourceFolder.h"
 #include "utility.h"
@@ -73,7 +74,8 @@ protected:
     /// Runs the replay through the engine's windowless step until it has ended; `afterStep` after each.
     static int replayAll(InputRecordReader& recording, const std::function<void()>& afterStep)
     {
-        InputReplay replay(recording);
+        WindowInput window;
+        InputReplay replay(recording, window);
         int steps = 0;
         InputManager::getInstance().setSource(&replay);
         while (!replay.hasEnded() && steps <= InputRecordReader::MAX_STEPS)

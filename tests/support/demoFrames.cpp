@@ -8,6 +8,7 @@
 #include "InputManager.h"
 #include "InputRecordReader.h"
 #include "InputReplay.h"
+#include "WindowInput.h"
 #include "WorldManager.h"
 #include "sfmlCompat.h"
 #include "sourceFolder.h"
@@ -57,7 +58,8 @@ int main(int argc, char* argv[])
     loadResources();
     startGameAsTheProgramDoes();
 
-    InputReplay replay(recording);
+    WindowInput window;
+    InputReplay replay(recording, window);
     InputManager::getInstance().setSource(&replay);
     int saved = 0;
     for (int step = 0; !replay.hasEnded(); ++step)

@@ -1,15 +1,18 @@
 // Records the demo that ships with the game: the scripted winning game played through the
 // engine's windowless step, each step's input written by the recording writer.
 //   vp_record_demo FILE
+#include "CommandLine.h"
 #include "DemoGame.h"
 #include "GameDriver.h"
 #include "GameManager.h"
 #include "GameSetup.h"
 #include "InputManager.h"
 #include "InputRecordWriter.h"
+#include "dataFingerprint.h"
 #include "sourceFolder.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -19,17 +22,23 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: vp_record_demo FILE\n");
         return 2;
     }
-    InputRecordWriter writer;
-    if (writer.open(argv[1]) != 0)
-    {
-        std::fprintf(stderr, "vp_record_demo: %s: cannot be written\n", argv[1]);
-        return 1;
-    }
+    // The demo is made again in its place: the one before goes, as the writer writes over nothing
+    const std::filesystem::path file = std::filesystem::absolute(argv[1]);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 
     // The game as the program starts it: its data from the project's folder, a one-screen world
-    // holding the start screen, and the random sequence of a program that never seeds it
+    // holding the start screen, and the random sequence of a program that never seeds it. The
+    // recording names the program and that data, as the program's own do.
     if (chdir(sourceFolder().c_str()) != 0)
         return 1;
+    InputRecordWriter writer;
+    writer.setOrigin(CommandLine::versionLine(), dataFingerprint());
+    if (writer.open(file.string()) != 0)
+    {
+        std::fprintf(stderr, "vp_record_demo: %s: %s\n", argv[1], writer.getFault().c_str());
+        return 1;
+    }
     loadResources();
     startGameAsTheProgramDoes();
 

@@ -233,6 +233,24 @@ TEST_F(InputManagerWindow, LosingTheFocusReadsAsOnePressOfPause)
     EXPECT_TRUE(turnInWords().empty());
 }
 
+// A key pressed in another window and released in this one (two games open, one closing under
+// a held key) gives nothing here; one pressed and released here gives both events
+TEST_F(InputManagerWindow, AReleaseOfAKeyPressedInAnotherWindowGivesNothing)
+{
+    x.focusOtherWindow();
+    turn();
+    x.pressKey(XK_q);
+    EXPECT_TRUE(turnInWords().empty());
+    x.focus(window());
+    x.releaseKey(XK_q);
+    EXPECT_TRUE(turnInWords().empty());
+
+    x.pressKey(XK_q);
+    x.releaseKey(XK_q);
+    EXPECT_EQ(turnInWords(), (std::vector<std::string>{keyEvent(KeyboardAction::Pressed, Key::Q),
+                                                       keyEvent(KeyboardAction::Released, Key::Q)}));
+}
+
 TEST_F(InputManagerWindow, UnmappedKeysGiveNoKeyboardEvent)
 {
     for (const unsigned long key : {XK_KP_5, XK_Alt_L, XK_equal})

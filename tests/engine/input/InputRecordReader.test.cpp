@@ -4,10 +4,12 @@
 #include "TempFolder.h"
 #include "sourceFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -104,17 +106,40 @@ TEST(InputRecordReader, AnEmptyRecordingHoldsNoSteps)
     EXPECT_FALSE(reader.next(step));
 }
 
-TEST(InputRecordReader, EveryCutShortCopyIsRefusedAsTruncated)
+// A recording cut anywhere (the program killed, the machine's power lost) reads up to its last
+// whole step line; cut within its header it is refused, as it holds nothing
+TEST(InputRecordReader, EveryCutShortCopyReadsUpToItsLastWholeStep)
 {
-    const std::string whole = recordingOf(sampleSteps());
+    const std::vector<InputRecord> steps = sampleSteps();
+    const std::string whole = recordingOf(steps);
     InputRecordReader reader;
     ASSERT_EQ(reader.parse(whole), 0);
+    EXPECT_FALSE(reader.isCutShort());
     for (std::size_t size = 0; size < whole.size(); ++size)
     {
         SCOPED_TRACE(size);
-        EXPECT_EQ(reader.parse(whole.substr(0, size)), -1);
-        EXPECT_NE(reader.getFault(), "");
-        EXPECT_EQ(reader.getStepCount(), 0) << "nothing of a refused recording is kept";
+        const std::string cut = whole.substr(0, size);
+        if (size < HEADER.size())
+        {
+            EXPECT_EQ(reader.parse(cut), -1);
+            EXPECT_NE(reader.getFault(), "");
+            EXPECT_EQ(reader.getStepCount(), 0) << "nothing of a refused recording is kept";
+            continue;
+        }
+        ASSERT_EQ(reader.parse(cut), 0) << reader.getFault();
+        EXPECT_TRUE(reader.isCutShort());
+        const int wholeLines =
+            static_cast<int>(std::count(cut.begin() + static_cast<long>(HEADER.size()), cut.end(), '\n'));
+        const int expected = std::min(wholeLines, static_cast<int>(steps.size()));
+        ASSERT_EQ(reader.getStepCount(), expected);
+        for (int step = 0; step < expected; ++step)
+        {
+            InputRecord got;
+            ASSERT_TRUE(reader.next(got));
+            expectSame(got, steps[static_cast<std::size_t>(step)]);
+        }
+        InputRecord past;
+        EXPECT_FALSE(reader.next(past));
     }
 }
 
@@ -131,12 +156,20 @@ TEST(InputRecordReader, ABadFileIsRefusedWithItsFaultInAFewWords)
         {"another kind of file", "P3\n2 2\n", "is not an input recording"},
         {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "is not an input recording"},
         {"no version", "vesperine input recording\n-\nend 1\n", "has no version line"},
-        {"a later version", "vesperine input recording\nversion 2\n-\nend 1\n",
-         "is of version 2; this program reads version 1"},
+        {"a later version", "vesperine input recording\nversion 3\n-\nend 1\n",
+         "is of version 3; this program reads versions 1 to 2"},
+        {"version 0", "vesperine input recording\nversion 0\n-\nend 1\n",
+         "is of version 0; this program reads versions 1 to 2"},
+        {"version 2 without its program", "vesperine input recording\nversion 2\n-\nend 1\n",
+         "line 3: no program line"},
+        {"version 2 without its data", "vesperine input recording\nversion 2\nprogram vesperine 1.2.0\n-\nend 1\n",
+         "line 4: no data line"},
+        {"a program line of control characters",
+         "vesperine input recording\nversion 2\nprogram \x1b[2J\ndata 0\n-\nend 1\n", "line 3: no program line"},
+        {"a bad step after the version 2 header",
+         "vesperine input recording\nversion 2\nprogram vesperine 1.2.0\ndata 0\nx\nend 1\n",
+         "line 5: bad token \"x\""},
         {"an absurd version", "vesperine input recording\nversion 99999999999999\n", "has no version line"},
-        {"truncated between steps", HEADER + steps, "is truncated after 2 steps (no end line)"},
-        {"truncated in a step", HEADER + "-\nh5", "is truncated in step 2 (no end line)"},
-        {"truncated in the end line", HEADER + steps + "end 2", "is truncated in its end line"},
         {"too few steps declared", HEADER + steps + "end 1\n", "declares 1 steps but holds 2"},
         {"absurd step count", HEADER + steps + "end 999999999\n", "declares 999999999 steps but holds 2"},
         {"an endless step count", HEADER + steps + "end 99999999999999999999\n", "line 5: a bad end line"},
@@ -149,6 +182,7 @@ TEST(InputRecordReader, ABadFileIsRefusedWithItsFaultInAFewWords)
         {"an absurd key", HEADER + "h99999\nend 1\n", "line 3: bad token \"h99999\""},
         {"a negative key", HEADER + "r-1\nend 1\n", "line 3: bad token \"r-1\""},
         {"a key held twice", HEADER + "h1 h1\nend 1\n", "line 3: bad token \"h1\""},
+        {"a button held twice", HEADER + "b1 b0 b1\nend 1\n", "line 3: bad token \"b1\""},
         {"an unknown button", HEADER + "b3\nend 1\n", "line 3: bad token \"b3\""},
         {"a cell without y", HEADER + "m1\nend 1\n", "line 3: bad token \"m1\""},
         {"a cell out of range", HEADER + "a1e30,0\nend 1\n", "line 3: bad token \"a1e30,0\""},
@@ -167,15 +201,36 @@ TEST(InputRecordReader, ABadFileIsRefusedWithItsFaultInAFewWords)
     }
 }
 
-TEST(InputRecordReader, AStepWithMoreQueuedEventsThanAnyTurnGetsIsRefused)
+// The limits hold at their exact edges: as many as allowed is read, one more is refused
+TEST(InputRecordReader, AStepHoldsAtMostTheQueuedEventsOfAnyTurnOfEachKind)
 {
-    std::string line = "p1";
-    for (int i = 1; i < InputRecordReader::MAX_QUEUED; ++i)
-        line += " r1";
+    for (const char* token : {"p1", "r1", "m1,2", "c0,1,2", "c-1,1,2"})
+    {
+        SCOPED_TRACE(token);
+        std::string line = token;
+        for (int i = 1; i < InputRecordReader::MAX_QUEUED; ++i)
+            line += std::string(" ") + token;
+        InputRecordReader reader;
+        EXPECT_EQ(reader.parse(HEADER + line + " h1 b0 a1,1\nend 1\n"), 0) << reader.getFault();
+        EXPECT_EQ(reader.parse(HEADER + line + " " + token + "\nend 1\n"), -1);
+        EXPECT_EQ(reader.getFault(), std::string("line 3: bad token \"") + token + "\"");
+    }
+}
+
+TEST(InputRecordReader, ARecordingHoldsAtMostTheLargestStepCount)
+{
+    std::string steps;
+    steps.reserve(2U * InputRecordReader::MAX_STEPS + 2);
+    for (int step = 0; step < InputRecordReader::MAX_STEPS; ++step)
+        steps += "-\n";
+    const std::string count = std::to_string(InputRecordReader::MAX_STEPS);
     InputRecordReader reader;
-    EXPECT_EQ(reader.parse(HEADER + line + "\nend 1\n"), 0) << reader.getFault();
-    EXPECT_EQ(reader.parse(HEADER + line + " p1\nend 1\n"), -1);
-    EXPECT_EQ(reader.getFault(), "line 3: bad token \"p1\"");
+    ASSERT_EQ(reader.parse(HEADER + steps + "end " + count + "\n"), 0) << reader.getFault();
+    EXPECT_EQ(reader.getStepCount(), InputRecordReader::MAX_STEPS);
+    EXPECT_EQ(reader.parse(HEADER + steps + "-\nend " + std::to_string(InputRecordReader::MAX_STEPS + 1) + "\n"), -1);
+    EXPECT_EQ(reader.getFault(), "holds more than " + count + " steps");
+    EXPECT_EQ(reader.parse(HEADER + steps + "-\n"), -1) << "cut short, too";
+    EXPECT_EQ(reader.getFault(), "holds more than " + count + " steps");
 }
 
 TEST(InputRecordReader, AMissingFileIsNamedByItsFault)
@@ -184,19 +239,47 @@ TEST(InputRecordReader, AMissingFileIsNamedByItsFault)
     InputRecordReader reader;
     EXPECT_EQ(reader.open("nowhere.vpr"), -1);
     EXPECT_EQ(reader.getFault(), "cannot be opened (No such file or directory)");
-    EXPECT_EQ(reader.open("."), -1) << "a folder";
-    EXPECT_NE(reader.getFault(), "");
 }
 
-TEST(InputRecordReader, AFileLargerThanTheLimitIsRefusedAfterReadingOnlyThatMuch)
+// A file of exactly the largest size is read; a byte more is refused after reading only that much
+TEST(InputRecordReader, AFileOfTheLargestSizeIsReadAndAByteMoreIsRefused)
 {
     const TempFolder folder;
-    std::string huge = HEADER;
-    huge.resize(InputRecordReader::MAX_FILE_BYTES + 1, '-');
-    folder.write("huge.vpr", huge);
+    // Lines of 16 and 15 bytes, so many that the end line's count has seven digits
+    const std::string longLine = "h31 h32 h33 h34\n";
+    const std::string shortLine = "h31 h32 h33 h3\n";
+    const std::size_t body = InputRecordReader::MAX_FILE_BYTES - HEADER.size() - std::string("end 1234567\n").size();
+    const std::size_t lines = (body + longLine.size() - 1) / longLine.size();
+    const std::size_t shortLines = lines * longLine.size() - body;
+    ASSERT_EQ(std::to_string(lines).size(), 7U);
+    std::string largest = HEADER;
+    largest.reserve(InputRecordReader::MAX_FILE_BYTES + 1);
+    for (std::size_t line = 0; line < lines; ++line)
+        largest += line < shortLines ? shortLine : longLine;
+    largest += "end " + std::to_string(lines) + "\n";
+    ASSERT_EQ(largest.size(), InputRecordReader::MAX_FILE_BYTES);
+    folder.write("largest.vpr", largest);
     InputRecordReader reader;
-    EXPECT_EQ(reader.open("huge.vpr"), -1);
+    ASSERT_EQ(reader.open("largest.vpr"), 0) << reader.getFault();
+    EXPECT_EQ(reader.getStepCount(), static_cast<int>(lines));
+
+    folder.write("larger.vpr", largest + "\n");
+    EXPECT_EQ(reader.open("larger.vpr"), -1);
     EXPECT_EQ(reader.getFault(), "is larger than 32 MiB");
+    EXPECT_EQ(reader.parse(largest + "\n"), -1);
+    EXPECT_EQ(reader.getFault(), "is larger than 32 MiB");
+}
+
+// Anything but a plain file is refused at once: a named pipe with no writer would hold the program
+TEST(InputRecordReader, ANamedPipeOrAFolderIsRefusedWithoutWaiting)
+{
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo("pipe.vpr", 0600), 0);
+    InputRecordReader reader;
+    EXPECT_EQ(reader.open("pipe.vpr"), -1);
+    EXPECT_EQ(reader.getFault(), "is not a plain file");
+    EXPECT_EQ(reader.open("."), -1);
+    EXPECT_EQ(reader.getFault(), "is a folder");
 }
 
 TEST(InputRecordReader, ARefusedFileLeavesNothingOfTheOneBefore)
@@ -217,7 +300,7 @@ TEST(InputRecordReader, EveryFuzzSeedReadsAsItsNameSays)
     namespace fs = std::filesystem;
     const fs::path seeds = fs::path(sourceFolder()) / "tests" / "fuzz" / "recordings";
     const std::map<std::string, int> expected = {
-        {"empty.vpr", 0}, {"idle.vpr", 0}, {"keys-and-mouse.vpr", 0}, {"truncated.vpr", -1}, {"version-2.vpr", -1},
+        {"empty.vpr", 0}, {"idle.vpr", 0}, {"keys-and-mouse.vpr", 0}, {"truncated.vpr", 0}, {"version-2.vpr", -1},
     };
     int checked = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(seeds))

@@ -38,7 +38,32 @@ std::vector<std::string> keyWords(const Recorder& seen)
     return words;
 }
 
-// No window: only the recording gives input
+// Live input given step by step, as a window would give it; nothing once the steps run out
+class ScriptedLive : public InputSource
+{
+public:
+    explicit ScriptedLive(std::vector<InputRecord> script = {}) : steps(std::move(script)) {}
+    InputRecord gather() override
+    {
+        ++asked;
+        return asked <= static_cast<int>(steps.size()) ? steps[static_cast<std::size_t>(asked - 1)] : InputRecord();
+    }
+    int asked = 0;
+
+private:
+    std::vector<InputRecord> steps;
+};
+
+InputRecord holding(std::vector<Key> keys, std::vector<Key> pressed = {})
+{
+    InputRecord step;
+    for (const Key key : pressed)
+        step.queueKey(key, KeyboardAction::Pressed);
+    step.heldKeys = std::move(keys);
+    return step;
+}
+
+// No window: the recording and a scripted live source give the input
 class InputReplayTest : public WorldFixture
 {
 protected:
@@ -54,7 +79,8 @@ TEST_F(InputReplayTest, DeliversEachRecordedStepThenTellsTheEndOnceWithTheStepCo
 {
     InputRecordReader reader;
     ASSERT_EQ(reader.parse(walkRecording()), 0) << reader.getFault();
-    InputReplay replay(reader);
+    ScriptedLive live;
+    InputReplay replay(reader, live);
     std::vector<int> ends;
     replay.setOnEnd([&ends](int steps) { ends.push_back(steps); });
     auto* watcher = new Recorder;
@@ -71,18 +97,20 @@ TEST_F(InputReplayTest, DeliversEachRecordedStepThenTellsTheEndOnceWithTheStepCo
     EXPECT_TRUE(replay.hasEnded());
     EXPECT_EQ(keyWords(*watcher), (std::vector<std::string>{"pressed 53", "down 53", "down 53", "released 53"}));
 
-    // Past the end the window's input comes through: there is none here
+    // Past the end the live input comes through: there is none here
     input.processInput();
     input.processInput();
     EXPECT_EQ(ends, std::vector<int>{3});
     EXPECT_EQ(watcher->ofType(KEYBOARD_EVENT).size(), 4U);
+    EXPECT_EQ(live.asked, 5) << "the live source is read every step, during the replay too";
 }
 
 TEST_F(InputReplayTest, AnEmptyRecordingEndsAtTheFirstStep)
 {
     InputRecordReader reader;
     ASSERT_EQ(reader.parse("vesperine input recording\nversion 1\nend 0\n"), 0);
-    InputReplay replay(reader);
+    ScriptedLive live;
+    InputReplay replay(reader, live);
     std::vector<int> ends;
     replay.setOnEnd([&ends](int steps) { ends.push_back(steps); });
     InputManager::getInstance().setSource(&replay);
@@ -95,7 +123,8 @@ TEST_F(InputReplayTest, ARecordingMadeWhileReplayingIsTheSameRecording)
 {
     InputRecordReader reader;
     ASSERT_EQ(reader.parse(walkRecording()), 0);
-    InputReplay replay(reader);
+    ScriptedLive live;
+    InputReplay replay(reader, live);
     const TempFolder folder;
     InputRecordWriter writer;
     ASSERT_EQ(writer.open("again.vpr"), 0);
@@ -107,4 +136,26 @@ TEST_F(InputReplayTest, ARecordingMadeWhileReplayingIsTheSameRecording)
     input.setRecorder(nullptr);
     ASSERT_EQ(writer.close(), 0);
     EXPECT_EQ(TempFolder::read("again.vpr"), walkRecording());
+}
+
+// While the recording lasts only the keys let through come from the live input, after the
+// recorded events; a key held both live and in the recorded step is held once; after the end the
+// live input comes through whole
+TEST_F(InputReplayTest, LiveKeysLetThroughJoinTheRecordedStepsOnceAndTheRestWaitsForTheEnd)
+{
+    InputRecordReader reader;
+    ASSERT_EQ(reader.parse(walkRecording()), 0);
+    ScriptedLive live({holding({Key::P, Key::Q}, {Key::Q}), holding({Key::W, Key::Q}), holding({Key::W}),
+                       holding({Key::P}, {Key::P})});
+    InputReplay replay(reader, live);
+    replay.letThrough({Key::Q, Key::W});
+    auto* watcher = new Recorder;
+    InputManager& input = InputManager::getInstance();
+    input.setSource(&replay);
+    for (int step = 0; step < 4; ++step)
+        input.processInput();
+    // W is 53, Q 47 and P 46; Down events come in the polling order (P, Q, W)
+    EXPECT_EQ(keyWords(*watcher),
+              (std::vector<std::string>{"pressed 53", "pressed 47", "down 47", "down 53", "down 47", "down 53",
+                                        "released 53", "down 53", "pressed 46", "down 46"}));
 }

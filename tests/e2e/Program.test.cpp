@@ -682,7 +682,7 @@ TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
 {
     ASSERT_NO_FATAL_FAILURE(launch({"--demo"}));
     // The won picture's yellow frame: the cells of its top and bottom edges, 59 cells across,
-    // which no volley of the boss's yellow shots draws
+    // which nothing else in the boss's room draws in yellow
     const auto wonEdgeCells = [](const Screenshot& shot)
     {
         int cells = 0;
@@ -691,7 +691,7 @@ TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
                 cells += pixelsOf(shot, column * CELL_WIDTH, row * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT, YELLOW) > 0;
         return cells;
     };
-    // About half a minute at the loop's pace; a loaded machine may take longer
+    // About forty seconds at the loop's pace; a loaded machine may take longer
     const Clock::time_point deadline = Clock::now() + 120s;
     int mostEdgeCells = 0;
     while (Clock::now() < deadline && run.read("stdout.txt").empty())
@@ -701,7 +701,7 @@ TEST_F(ProgramWindow, TheDemoReachesTheWonScreenAndEndsOnTheStartScreen)
     }
     std::printf("won picture: %d of its 118 edge cells seen\n", mostEdgeCells);
     EXPECT_GE(mostEdgeCells, 2 * 59 - 4) << "the won screen never showed";
-    EXPECT_EQ(run.read("stdout.txt"), "vesperine: replay ended after 1046 steps\n");
+    EXPECT_EQ(run.read("stdout.txt"), "vesperine: replay ended after 1304 steps\n");
 
     // The recording ends on the start screen, where the live keyboard has the game again
     const Screenshot start = shotAfterSteps();

@@ -5,6 +5,7 @@
 #include "WorldManager.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 #include "utility.h"
 
 #include <cstdlib>
@@ -27,7 +28,7 @@ Boss::Boss()
     setPosition(Vector(75, 13));
     setHealth(BOSS_HEALTH);
     attackCooldown = FIRST_ATTACK_DELAY;
-    setSprite("Boss");
+    setSprite(BOSS_SPRITE);
     setType(BOSS_TYPE);
     setScoreValue(BOSS_SCORE);
     lastPhase = 1;
@@ -94,19 +95,19 @@ void Boss::attackPhase1(float aim)
     {
         // Aimed triple
         for (const float offset : {-15.0f, 0.0f, 15.0f})
-            shoot("Bullet1", aim + offset, 0.7f);
+            shoot(BULLET1_SPRITE, aim + offset, 0.7f);
         attackCooldown = static_cast<float>(6 * patternStep + 18);
         ++patternStep;
-        playSound("BM1");
+        playSound(BOSS_MAGIC_1_SOUND);
     }
     else if (patternStep == 2)
     {
         // Ring, not aimed
         for (int i = 0; i < 8; ++i)
-            shoot("Bullet3", static_cast<float>(45 * i), 1.1f);
+            shoot(BULLET3_SPRITE, static_cast<float>(45 * i), 1.1f);
         attackCooldown = 40;
         patternStep = 0;
-        playSound("BM2");
+        playSound(BOSS_MAGIC_2_SOUND);
     }
 }
 
@@ -116,12 +117,12 @@ void Boss::attackPhase2(float aim)
     {
         // Double fan: a slow wide one and a faster narrow one
         for (const float offset : {-36.0f, -12.0f, 12.0f, 36.0f})
-            shoot("Bullet1", aim + offset, 0.4f);
+            shoot(BULLET1_SPRITE, aim + offset, 0.4f);
         for (const float offset : {-24.0f, 0.0f, 24.0f})
-            shoot("Bullet2", aim + offset, 0.67f);
+            shoot(BULLET2_SPRITE, aim + offset, 0.67f);
         attackCooldown = 12;
         ++patternStep;
-        playSound("BM1");
+        playSound(BOSS_MAGIC_1_SOUND);
     }
     else if (patternStep == 2 || patternStep == 7)
     {
@@ -137,12 +138,12 @@ void Boss::attackPhase2(float aim)
             for (const int s : {-1, 1})
             {
                 const float offset = 1.5f * static_cast<float>(s) * static_cast<float>(std::abs(k) - 4);
-                shoot("Bullet1", aim + offset, 0.7f + 0.04f * static_cast<float>(k));
+                shoot(BULLET1_SPRITE, aim + offset, 0.7f + 0.04f * static_cast<float>(k));
             }
         }
         attackCooldown = 7;
         ++patternStep;
-        playSound("BM2");
+        playSound(BOSS_MAGIC_2_SOUND);
     }
 }
 
@@ -152,19 +153,19 @@ void Boss::attackPhase3(float aim)
     {
         // Star, turned a little further each time
         for (int i = 0; i < 5; ++i)
-            shoot("Bullet1", aim + static_cast<float>(72 * i) + static_cast<float>(11 * patternStep * spinDirection),
-                  1.2f);
+            shoot(BULLET1_SPRITE,
+                  aim + static_cast<float>(72 * i) + static_cast<float>(11 * patternStep * spinDirection), 1.2f);
         attackCooldown = patternStep == 2 ? 18.0f : 6.0f;
         ++patternStep;
-        playSound("BM3");
+        playSound(BOSS_MAGIC_3_SOUND);
     }
     else if (patternStep == 3 && spinCount <= SPIN_VOLLEYS)
     {
         // Spinning cross, not aimed, one volley every step
         for (int i = 0; i < 4; ++i)
-            shoot("Bullet1", static_cast<float>(90 * i + spinCount * spinDirection), 1.2f);
+            shoot(BULLET1_SPRITE, static_cast<float>(90 * i + spinCount * spinDirection), 1.2f);
         ++spinCount;
-        playSound("BM1");
+        playSound(BOSS_MAGIC_1_SOUND);
     }
     else if (patternStep == 3)
     {

@@ -7,11 +7,12 @@
 #include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 
 Button::Button(int x, int y)
 {
     setType(BUTTON_TYPE);
-    setSprite("Button");
+    setSprite(BUTTON_SPRITE);
     setPosition(Vector(static_cast<float>(x), static_cast<float>(y)));
 }
 
@@ -32,5 +33,5 @@ void Button::press(const EventCollision* collision)
     WorldManager::getInstance().markForDelete(pressed);
     const EventButton button;
     WorldManager::getInstance().onEvent(&button);
-    playSound("ButtonPress");
+    playSound(BUTTON_PRESS_SOUND);
 }

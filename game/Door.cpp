@@ -9,6 +9,7 @@
 #include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ constexpr int PRESSES_TO_OPEN = 2;
 Door::Door()
 {
     setType(DOOR_TYPE);
-    setSprite("Door");
+    setSprite(DOOR_SPRITE);
     setPosition(Vector(50, 3));
     setSolidness(Solidness::Blocking);
 }
@@ -32,7 +33,7 @@ int Door::eventHandler(const Event* event)
     {
         if (spawnTimer == SPAWN_INTERVAL)
         {
-            playSound("Spawn");
+            playSound(SPAWN_SOUND);
             new Gnat;
             spawnTimer = 0;
         }
@@ -47,7 +48,7 @@ int Door::eventHandler(const Event* event)
         ++pressCount;
         if (pressCount >= PRESSES_TO_OPEN)
         {
-            Sound* opening = ResourceManager::getInstance().getSound("DoorOpen");
+            Sound* opening = ResourceManager::getInstance().getSound(DOOR_OPEN_SOUND);
             new Boss;
             new BossHealth;
             if (opening != nullptr)

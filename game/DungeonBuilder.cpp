@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "Wall.h"
 #include "WorldManager.h"
+#include "resourceTable.h"
 
 namespace
 {
@@ -18,13 +19,13 @@ struct WallPiece
 
 // The inner walls that divide the dungeon into rooms and corridors, in placing order
 constexpr WallPiece INNER_WALLS[] = {
-    {"Wall-H-50", 74, 25},  {"Wall-V-25", 100, 13}, {"Wall-V-10", 50, 10},  {"Wall-V-10", 50, 20},
-    {"Wall-V-20", 140, 35}, {"Wall-V-15", 140, 13}, {"Wall-V-10", 110, 11}, {"Wall-H-30", 124, 5},
-    {"Wall-H-30", 124, 25}, {"Wall-H-34", 120, 20}, {"Wall-V-20", 110, 35}, {"Wall-H-30", 124, 44},
-    {"Wall-H-30", 94, 44},  {"Wall-V-10", 80, 31},  {"Wall-V-10", 100, 31}, {"Wall-H-30", 54, 44},
-    {"Wall-H-30", 24, 44},  {"Wall-H-50", 34, 39},  {"Wall-V-15", 68, 37},  {"Wall-V-10", 58, 30},
-    {"Wall-V-25", 10, 26},  {"Wall-V-10", 10, 10},  {"Wall-H-30", 26, 5},   {"Wall-V-20", 40, 16},
-    {"Wall-V-10", 40, 30},
+    {WALL_H_50_SPRITE, 74, 25},  {WALL_V_25_SPRITE, 100, 13}, {WALL_V_10_SPRITE, 50, 10},  {WALL_V_10_SPRITE, 50, 20},
+    {WALL_V_20_SPRITE, 140, 35}, {WALL_V_15_SPRITE, 140, 13}, {WALL_V_10_SPRITE, 110, 11}, {WALL_H_30_SPRITE, 124, 5},
+    {WALL_H_30_SPRITE, 124, 25}, {WALL_H_34_SPRITE, 120, 20}, {WALL_V_20_SPRITE, 110, 35}, {WALL_H_30_SPRITE, 124, 44},
+    {WALL_H_30_SPRITE, 94, 44},  {WALL_V_10_SPRITE, 80, 31},  {WALL_V_10_SPRITE, 100, 31}, {WALL_H_30_SPRITE, 54, 44},
+    {WALL_H_30_SPRITE, 24, 44},  {WALL_H_50_SPRITE, 34, 39},  {WALL_V_15_SPRITE, 68, 37},  {WALL_V_10_SPRITE, 58, 30},
+    {WALL_V_25_SPRITE, 10, 26},  {WALL_V_10_SPRITE, 10, 10},  {WALL_H_30_SPRITE, 26, 5},   {WALL_V_20_SPRITE, 40, 16},
+    {WALL_V_10_SPRITE, 40, 30},
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,7 +31,7 @@ Enemy::Enemy(int x, int y, int dx, int dy, int initHealth) : Enemy()
 Enemy::Enemy()
 {
     setType(ENEMY_TYPE);
-    setSprite("Enemy");
+    setSprite(ENEMY_SPRITE);
     setSolidness(Solidness::Passable);
 }
 
@@ -95,7 +96,7 @@ void Enemy::changeHealth(int delta)
         return;
     // Dying again on a later call repeats all of this, as the game expects
     WorldManager::getInstance().markForDelete(this);
-    playSound("EnemyDeath");
+    playSound(ENEMY_DEATH_SOUND);
     if (getType() == BOSS_TYPE)
-        new GameOver("GameWon");
+        new GameOver(GAME_WON_SPRITE);
 }

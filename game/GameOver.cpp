@@ -8,12 +8,13 @@
 #include "WorldManager.h"
 #include "eventTypes.h"
 #include "objectTypes.h"
+#include "resourceTable.h"
 #include "utility.h"
 
 #include <algorithm>
 #include <limits>
 
-GameOver::GameOver() : GameOver("GameOver") {}
+GameOver::GameOver() : GameOver(GAME_OVER_SPRITE) {}
 
 GameOver::GameOver(const std::string& label)
 {

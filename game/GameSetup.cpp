@@ -37,6 +37,6 @@ void populateWorld()
 {
     new GameStart;
     // The theme starts once and loops through every screen until the program ends
-    if (Music* theme = ResourceManager::getInstance().getMusic("Dungeon"))
+    if (Music* theme = ResourceManager::getInstance().getMusic(DUNGEON_MUSIC))
         theme->play(true);
 }

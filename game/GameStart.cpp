@@ -7,12 +7,13 @@
 #include "WorldManager.h"
 #include "eventTypes.h"
 #include "objectTypes.h"
+#include "resourceTable.h"
 #include "utility.h"
 
 GameStart::GameStart()
 {
     setType(GAME_START_TYPE);
-    setSprite("GameStart");
+    setSprite(GAME_START_SPRITE);
     setSolidness(Solidness::Intangible);
     setLocation(ViewLocation::CenterCenter);
     setAltitude(0);
@@ -36,10 +37,10 @@ int GameStart::eventHandler(const Event* event)
         GameManager::getInstance().setGameOver(true);
         break;
     case Key::I:
-        setSprite("Instructions");
+        setSprite(INSTRUCTIONS_SPRITE);
         break;
     case Key::B:
-        setSprite("GameStart");
+        setSprite(GAME_START_SPRITE);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "WorldManager.h"
 #include "eventTypes.h"
 #include "objectTypes.h"
+#include "resourceTable.h"
 
 #include <cstdlib>
 
@@ -17,7 +18,7 @@ constexpr float HOMING = 0.1f;
 Gnat::Gnat()
 {
     setType(ENEMY_TYPE);
-    setSprite("Gnat");
+    setSprite(GNAT_SPRITE);
     setSolidness(Solidness::Passable);
     // Same generator and order as the floor tiles: y first, then x
     const int y = std::rand() % 50;

@@ -11,6 +11,7 @@
 #include "ScoreSystem.h"
 #include "Tile.h"
 #include "WorldManager.h"
+#include "resourceTable.h"
 
 namespace
 {
@@ -61,9 +62,9 @@ constexpr ButtonPlace BUTTONS[] = {
 
 // The pick-ups lying in the level: spells to recharge, and one heal
 constexpr PowerUpPlace POWER_UPS[] = {
-    {"P-UP-R", 18, 22, 0, 0, 1.0f, 1.0f, 3, 0, 0},
-    {"P-UP-H", 12, 47, 0, 0, 1.0f, 1.0f, 0, 2, 0},
-    {"P-UP-R", 130, 47, 0, 0, 1.0f, 1.0f, 1, 0, 0},
+    {RECHARGE_SPRITE, 18, 22, 0, 0, 1.0f, 1.0f, 3, 0, 0},
+    {HEAL_SPRITE, 12, 47, 0, 0, 1.0f, 1.0f, 0, 2, 0},
+    {RECHARGE_SPRITE, 130, 47, 0, 0, 1.0f, 1.0f, 1, 0, 0},
 };
 } // namespace
 

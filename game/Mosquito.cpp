@@ -3,6 +3,7 @@
 #include "EventCollision.h"
 #include "collisionRules.h"
 #include "objectTypes.h"
+#include "resourceTable.h"
 
 namespace
 {
@@ -15,7 +16,7 @@ Mosquito::Mosquito(int x, int y, int dx, int dy)
 {
     setPosition(Vector(static_cast<float>(x), static_cast<float>(y)));
     setVelocity(Vector(static_cast<float>(dx), static_cast<float>(dy)));
-    setSprite("Mosquito");
+    setSprite(MOSQUITO_SPRITE);
     setHealth(MOSQUITO_HEALTH);
     setScoreValue(MOSQUITO_SCORE);
 }

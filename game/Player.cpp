@@ -17,6 +17,7 @@
 #include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ Player::Player()
 {
     health = 5;
     facing = Vector(1, 0);
-    setSprite("player");
+    setSprite(PLAYER_SPRITE);
     speed = 1.0f;
     setPosition(Vector(146, 30));
     setType(PLAYER_TYPE);
@@ -197,22 +198,23 @@ void Player::attack(AttackKind kind)
     if (kind == AttackKind::MeleeAttack)
     {
         const Vector offset(facing.getX() == -1 ? -MELEE_REACH : MELEE_REACH, 0);
-        auto* stroke = new Bullet(getPosition() + offset, PLAYER_BULLET_TYPE, "Melee", damage, MELEE_LIFETIME, true);
+        auto* stroke =
+            new Bullet(getPosition() + offset, PLAYER_BULLET_TYPE, MELEE_SPRITE, damage, MELEE_LIFETIME, true);
         stroke->setType(PLAYER_MELEE_TYPE);
         attackCooldown = nearest(MELEE_COOLDOWN * cooldownMultiplier);
         stroke->setVelocity(Vector(0, MELEE_DRIFT));
-        playSound("Sword");
+        playSound(SWORD_SOUND);
         return;
     }
 
     sendView(SPELLS_TAG, -1);
     --spells;
     const Vector toReticle = (reticle->getPosition() - getPosition()) * SPELL_PACE;
-    auto* spell = new Bullet(getPosition(), PLAYER_BULLET_TYPE, "Bullet1", damage, 0, false);
+    auto* spell = new Bullet(getPosition(), PLAYER_BULLET_TYPE, BULLET1_SPRITE, damage, 0, false);
     spell->setType(PLAYER_SPELL_TYPE);
     spell->setVelocity(toReticle);
     attackCooldown = nearest(SPELL_COOLDOWN * cooldownMultiplier);
-    playSound("Spell");
+    playSound(SPELL_SOUND);
 }
 
 void Player::onCollision(const EventCollision* event)
@@ -224,13 +226,13 @@ void Player::onCollision(const EventCollision* event)
     {
         changeHealth(-1);
         invulnerableTimer = INVULNERABLE_STEPS;
-        playSound("Damage");
+        playSound(DAMAGE_SOUND);
     }
     if (eitherIs(event, ENEMY_TYPE))
     {
         changeHealth(-1);
         invulnerableTimer = INVULNERABLE_STEPS;
-        playSound("Damage");
+        playSound(DAMAGE_SOUND);
     }
 }
 
@@ -241,7 +243,7 @@ void Player::changeHealth(int delta)
     if (health <= 0)
     {
         WorldManager::getInstance().markForDelete(this);
-        playSound("PlayerDeath");
+        playSound(PLAYER_DEATH_SOUND);
         new GameOver;
     }
 }

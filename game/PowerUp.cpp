@@ -7,6 +7,7 @@
 #include "eventTypes.h"
 #include "objectTypes.h"
 #include "playSound.h"
+#include "resourceTable.h"
 
 #include <utility>
 
@@ -42,5 +43,5 @@ void PowerUp::onCollision(const EventCollision* event)
     const EventPowerUp effect(damageMultiplier, cooldownMultiplier, spells, health, duration);
     WorldManager::getInstance().onEvent(&effect);
     WorldManager::getInstance().markForDelete(this);
-    playSound("PowerUp");
+    playSound(POWER_UP_SOUND);
 }

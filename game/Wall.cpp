@@ -1,8 +1,9 @@
 #include "Wall.h"
 
 #include "objectTypes.h"
+#include "resourceTable.h"
 
-Wall::Wall(int x, int y) : Wall(x, y, "Wall") {}
+Wall::Wall(int x, int y) : Wall(x, y, WALL_SPRITE) {}
 
 Wall::Wall(int x, int y, const std::string& sprite)
 {

@@ -17,48 +17,89 @@ struct ResourceRow
     const char* file;
 };
 
+// The labels the game asks the resource manager for, each spelt once here
+inline constexpr const char* ENEMY_SPRITE = "Enemy";
+inline constexpr const char* WALL_SPRITE = "Wall";
+inline constexpr const char* WALL_H_50_SPRITE = "Wall-H-50";
+inline constexpr const char* WALL_V_25_SPRITE = "Wall-V-25";
+inline constexpr const char* PLAYER_SPRITE = "player";
+inline constexpr const char* COORD_SPRITE = "Coord";
+inline constexpr const char* WALL_V_20_SPRITE = "Wall-V-20";
+inline constexpr const char* WALL_V_15_SPRITE = "Wall-V-15";
+inline constexpr const char* WALL_H_30_SPRITE = "Wall-H-30";
+inline constexpr const char* WALL_H_34_SPRITE = "Wall-H-34";
+inline constexpr const char* WALL_V_10_SPRITE = "Wall-V-10";
+inline constexpr const char* DOOR_SPRITE = "Door";
+inline constexpr const char* BUTTON_SPRITE = "Button";
+inline constexpr const char* BULLET1_SPRITE = "Bullet1";
+inline constexpr const char* BULLET2_SPRITE = "Bullet2";
+inline constexpr const char* BULLET3_SPRITE = "Bullet3";
+inline constexpr const char* BOSS_SPRITE = "Boss";
+inline constexpr const char* MELEE_SPRITE = "Melee";
+inline constexpr const char* GAME_START_SPRITE = "GameStart";
+inline constexpr const char* INSTRUCTIONS_SPRITE = "Instructions";
+inline constexpr const char* GAME_OVER_SPRITE = "GameOver";
+inline constexpr const char* GAME_WON_SPRITE = "GameWon";
+inline constexpr const char* DUNGEON_MUSIC = "Dungeon";
+inline constexpr const char* SWORD_SOUND = "Sword";
+inline constexpr const char* SPELL_SOUND = "Spell";
+inline constexpr const char* BOSS_MAGIC_1_SOUND = "BM1";
+inline constexpr const char* BOSS_MAGIC_2_SOUND = "BM2";
+inline constexpr const char* PLAYER_DEATH_SOUND = "PlayerDeath";
+inline constexpr const char* ENEMY_DEATH_SOUND = "EnemyDeath";
+inline constexpr const char* BOSS_MAGIC_3_SOUND = "BM3";
+inline constexpr const char* DOOR_OPEN_SOUND = "DoorOpen";
+inline constexpr const char* BUTTON_PRESS_SOUND = "ButtonPress";
+inline constexpr const char* POWER_UP_SOUND = "PowerUp";
+inline constexpr const char* RECHARGE_SPRITE = "P-UP-R";
+inline constexpr const char* SPAWN_SOUND = "Spawn";
+inline constexpr const char* DAMAGE_SOUND = "Damage";
+inline constexpr const char* GNAT_SPRITE = "Gnat";
+inline constexpr const char* HEAL_SPRITE = "P-UP-H";
+inline constexpr const char* MOSQUITO_SPRITE = "Mosquito";
+
 // Every sprite, sound and music track the game uses, in loading order. Loading, the tests and the
 // loading benchmark all read this one table.
 inline constexpr ResourceRow RESOURCE_TABLE[] = {
-    {ResourceKind::Sprite, "Enemy", "sprites/enemy-spr.txt"},
-    {ResourceKind::Sprite, "Wall", "sprites/wall-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-50", "sprites/wall-h-50-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-25", "sprites/wall-v-25-spr.txt"},
-    {ResourceKind::Sprite, "player", "sprites/ship-spr.txt"},
-    {ResourceKind::Sprite, "Coord", "sprites/coord-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-20", "sprites/wall-v-20-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-15", "sprites/wall-v-15-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-30", "sprites/wall-h-30-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-34", "sprites/wall-h-34-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-10", "sprites/wall-v-10-spr.txt"},
-    {ResourceKind::Sprite, "Door", "sprites/door-spr.txt"},
-    {ResourceKind::Sprite, "Button", "sprites/button-spr.txt"},
-    {ResourceKind::Sprite, "Bullet1", "sprites/bullet1-spr.txt"},
-    {ResourceKind::Sprite, "Bullet2", "sprites/bullet2-spr.txt"},
-    {ResourceKind::Sprite, "Bullet3", "sprites/bullet3-spr.txt"},
-    {ResourceKind::Sprite, "Boss", "sprites/boss-spr.txt"},
-    {ResourceKind::Sprite, "Melee", "sprites/ship-melee-spr.txt"},
-    {ResourceKind::Sprite, "GameStart", "sprites/gamestart-spr.txt"},
-    {ResourceKind::Sprite, "Instructions", "sprites/gameinstructions-spr.txt"},
-    {ResourceKind::Sprite, "GameOver", "sprites/gameover-spr.txt"},
-    {ResourceKind::Sprite, "GameWon", "sprites/gamewon-spr.txt"},
-    {ResourceKind::Music, "Dungeon", "sounds/dungeon.wav"},
-    {ResourceKind::Sound, "Sword", "sounds/sword.wav"},
-    {ResourceKind::Sound, "Spell", "sounds/magic-spell.wav"},
-    {ResourceKind::Sound, "BM1", "sounds/boss-magic-1.wav"},
-    {ResourceKind::Sound, "BM2", "sounds/boss-magic-2.wav"},
-    {ResourceKind::Sound, "PlayerDeath", "sounds/player-death.wav"},
-    {ResourceKind::Sound, "EnemyDeath", "sounds/enemy-death.wav"},
-    {ResourceKind::Sound, "BM3", "sounds/boss-magic-3.flac"},
-    {ResourceKind::Sound, "DoorOpen", "sounds/door-open.wav"},
-    {ResourceKind::Sound, "ButtonPress", "sounds/button-press.wav"},
-    {ResourceKind::Sound, "PowerUp", "sounds/powerup.wav"},
-    {ResourceKind::Sprite, "P-UP-R", "sprites/power-up-recharge-spr.txt"},
-    {ResourceKind::Sound, "Spawn", "sounds/spawn.wav"},
-    {ResourceKind::Sound, "Damage", "sounds/damage.wav"},
-    {ResourceKind::Sprite, "Gnat", "sprites/gnat-spr.txt"},
-    {ResourceKind::Sprite, "P-UP-H", "sprites/power-up-heal-spr.txt"},
-    {ResourceKind::Sprite, "Mosquito", "sprites/mosquito-spr.txt"},
+    {ResourceKind::Sprite, ENEMY_SPRITE, "sprites/enemy-spr.txt"},
+    {ResourceKind::Sprite, WALL_SPRITE, "sprites/wall-spr.txt"},
+    {ResourceKind::Sprite, WALL_H_50_SPRITE, "sprites/wall-h-50-spr.txt"},
+    {ResourceKind::Sprite, WALL_V_25_SPRITE, "sprites/wall-v-25-spr.txt"},
+    {ResourceKind::Sprite, PLAYER_SPRITE, "sprites/ship-spr.txt"},
+    {ResourceKind::Sprite, COORD_SPRITE, "sprites/coord-spr.txt"},
+    {ResourceKind::Sprite, WALL_V_20_SPRITE, "sprites/wall-v-20-spr.txt"},
+    {ResourceKind::Sprite, WALL_V_15_SPRITE, "sprites/wall-v-15-spr.txt"},
+    {ResourceKind::Sprite, WALL_H_30_SPRITE, "sprites/wall-h-30-spr.txt"},
+    {ResourceKind::Sprite, WALL_H_34_SPRITE, "sprites/wall-h-34-spr.txt"},
+    {ResourceKind::Sprite, WALL_V_10_SPRITE, "sprites/wall-v-10-spr.txt"},
+    {ResourceKind::Sprite, DOOR_SPRITE, "sprites/door-spr.txt"},
+    {ResourceKind::Sprite, BUTTON_SPRITE, "sprites/button-spr.txt"},
+    {ResourceKind::Sprite, BULLET1_SPRITE, "sprites/bullet1-spr.txt"},
+    {ResourceKind::Sprite, BULLET2_SPRITE, "sprites/bullet2-spr.txt"},
+    {ResourceKind::Sprite, BULLET3_SPRITE, "sprites/bullet3-spr.txt"},
+    {ResourceKind::Sprite, BOSS_SPRITE, "sprites/boss-spr.txt"},
+    {ResourceKind::Sprite, MELEE_SPRITE, "sprites/ship-melee-spr.txt"},
+    {ResourceKind::Sprite, GAME_START_SPRITE, "sprites/gamestart-spr.txt"},
+    {ResourceKind::Sprite, INSTRUCTIONS_SPRITE, "sprites/gameinstructions-spr.txt"},
+    {ResourceKind::Sprite, GAME_OVER_SPRITE, "sprites/gameover-spr.txt"},
+    {ResourceKind::Sprite, GAME_WON_SPRITE, "sprites/gamewon-spr.txt"},
+    {ResourceKind::Music, DUNGEON_MUSIC, "sounds/dungeon.wav"},
+    {ResourceKind::Sound, SWORD_SOUND, "sounds/sword.wav"},
+    {ResourceKind::Sound, SPELL_SOUND, "sounds/magic-spell.wav"},
+    {ResourceKind::Sound, BOSS_MAGIC_1_SOUND, "sounds/boss-magic-1.wav"},
+    {ResourceKind::Sound, BOSS_MAGIC_2_SOUND, "sounds/boss-magic-2.wav"},
+    {ResourceKind::Sound, PLAYER_DEATH_SOUND, "sounds/player-death.wav"},
+    {ResourceKind::Sound, ENEMY_DEATH_SOUND, "sounds/enemy-death.wav"},
+    {ResourceKind::Sound, BOSS_MAGIC_3_SOUND, "sounds/boss-magic-3.flac"},
+    {ResourceKind::Sound, DOOR_OPEN_SOUND, "sounds/door-open.wav"},
+    {ResourceKind::Sound, BUTTON_PRESS_SOUND, "sounds/button-press.wav"},
+    {ResourceKind::Sound, POWER_UP_SOUND, "sounds/powerup.wav"},
+    {ResourceKind::Sprite, RECHARGE_SPRITE, "sprites/power-up-recharge-spr.txt"},
+    {ResourceKind::Sound, SPAWN_SOUND, "sounds/spawn.wav"},
+    {ResourceKind::Sound, DAMAGE_SOUND, "sounds/damage.wav"},
+    {ResourceKind::Sprite, GNAT_SPRITE, "sprites/gnat-spr.txt"},
+    {ResourceKind::Sprite, HEAL_SPRITE, "sprites/power-up-heal-spr.txt"},
+    {ResourceKind::Sprite, MOSQUITO_SPRITE, "sprites/mosquito-spr.txt"},
 };
 
 /// How many rows of the table are of this kind.

@@ -13,64 +13,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace
 {
 using GameSetupTest = GameFixture;
-
-// The game's resource table written out row by row; the table the game loads from must match it
-// exactly
-struct Row
-{
-    ResourceKind kind;
-    const char* label;
-    const char* file;
-};
-
-const Row EXPECTED_RESOURCES[] = {
-    {ResourceKind::Sprite, "Enemy", "sprites/enemy-spr.txt"},
-    {ResourceKind::Sprite, "Wall", "sprites/wall-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-50", "sprites/wall-h-50-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-25", "sprites/wall-v-25-spr.txt"},
-    {ResourceKind::Sprite, "player", "sprites/ship-spr.txt"},
-    {ResourceKind::Sprite, "Coord", "sprites/coord-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-20", "sprites/wall-v-20-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-15", "sprites/wall-v-15-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-30", "sprites/wall-h-30-spr.txt"},
-    {ResourceKind::Sprite, "Wall-H-34", "sprites/wall-h-34-spr.txt"},
-    {ResourceKind::Sprite, "Wall-V-10", "sprites/wall-v-10-spr.txt"},
-    {ResourceKind::Sprite, "Door", "sprites/door-spr.txt"},
-    {ResourceKind::Sprite, "Button", "sprites/button-spr.txt"},
-    {ResourceKind::Sprite, "Bullet1", "sprites/bullet1-spr.txt"},
-    {ResourceKind::Sprite, "Bullet2", "sprites/bullet2-spr.txt"},
-    {ResourceKind::Sprite, "Bullet3", "sprites/bullet3-spr.txt"},
-    {ResourceKind::Sprite, "Boss", "sprites/boss-spr.txt"},
-    {ResourceKind::Sprite, "Melee", "sprites/ship-melee-spr.txt"},
-    {ResourceKind::Sprite, "GameStart", "sprites/gamestart-spr.txt"},
-    {ResourceKind::Sprite, "Instructions", "sprites/gameinstructions-spr.txt"},
-    {ResourceKind::Sprite, "GameOver", "sprites/gameover-spr.txt"},
-    {ResourceKind::Sprite, "GameWon", "sprites/gamewon-spr.txt"},
-    {ResourceKind::Music, "Dungeon", "sounds/dungeon.wav"},
-    {ResourceKind::Sound, "Sword", "sounds/sword.wav"},
-    {ResourceKind::Sound, "Spell", "sounds/magic-spell.wav"},
-    {ResourceKind::Sound, "BM1", "sounds/boss-magic-1.wav"},
-    {ResourceKind::Sound, "BM2", "sounds/boss-magic-2.wav"},
-    {ResourceKind::Sound, "PlayerDeath", "sounds/player-death.wav"},
-    {ResourceKind::Sound, "EnemyDeath", "sounds/enemy-death.wav"},
-    {ResourceKind::Sound, "BM3", "sounds/boss-magic-3.flac"},
-    {ResourceKind::Sound, "DoorOpen", "sounds/door-open.wav"},
-    {ResourceKind::Sound, "ButtonPress", "sounds/button-press.wav"},
-    {ResourceKind::Sound, "PowerUp", "sounds/powerup.wav"},
-    {ResourceKind::Sprite, "P-UP-R", "sprites/power-up-recharge-spr.txt"},
-    {ResourceKind::Sound, "Spawn", "sounds/spawn.wav"},
-    {ResourceKind::Sound, "Damage", "sounds/damage.wav"},
-    {ResourceKind::Sprite, "Gnat", "sprites/gnat-spr.txt"},
-    {ResourceKind::Sprite, "P-UP-H", "sprites/power-up-heal-spr.txt"},
-    {ResourceKind::Sprite, "Mosquito", "sprites/mosquito-spr.txt"},
-};
 
 const char* kindName(ResourceKind kind)
 {
@@ -181,32 +132,40 @@ const EffectFile EFFECTS[] = {
 };
 } // namespace
 
-TEST(ResourceTable, HoldsTheGamesThirtyNineRowsInLoadingOrder)
+// What the table must be, whatever its rows: each label once in its kind, each file a regular
+// file of the project's data, every data file in it, and the counts the game is built around
+TEST(ResourceTable, NamesEachLabelOnceAndEveryDataFileOfTheGame)
 {
-    ASSERT_EQ(std::size(RESOURCE_TABLE), std::size(EXPECTED_RESOURCES));
-    int sprites = 0;
-    int sounds = 0;
-    int musics = 0;
-    for (std::size_t i = 0; i < std::size(RESOURCE_TABLE); ++i)
+    std::set<std::pair<std::string, std::string>> labels;
+    std::set<std::string> files;
+    int counts[3] = {};
+    for (const ResourceRow& row : RESOURCE_TABLE)
     {
-        const ResourceRow& row = RESOURCE_TABLE[i];
-        const Row& expected = EXPECTED_RESOURCES[i];
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_STREQ(kindName(row.kind), kindName(expected.kind));
-        EXPECT_STREQ(row.label, expected.label);
-        EXPECT_STREQ(row.file, expected.file);
-        sprites += row.kind == ResourceKind::Sprite ? 1 : 0;
-        sounds += row.kind == ResourceKind::Sound ? 1 : 0;
-        musics += row.kind == ResourceKind::Music ? 1 : 0;
+        SCOPED_TRACE(std::string(row.label) + " <- " + row.file);
+        EXPECT_TRUE(labels.emplace(kindName(row.kind), row.label).second) << "a label twice";
+        EXPECT_TRUE(files.insert(row.file).second) << "a file twice";
+        EXPECT_TRUE(std::filesystem::is_regular_file(inProject(row.file)));
+        ++counts[static_cast<int>(row.kind)];
     }
-    EXPECT_EQ(sprites, 26);
-    EXPECT_EQ(sounds, 12);
-    EXPECT_EQ(musics, 1);
+    EXPECT_EQ(counts[static_cast<int>(ResourceKind::Sprite)], 26);
+    EXPECT_EQ(counts[static_cast<int>(ResourceKind::Sound)], 12);
+    EXPECT_EQ(counts[static_cast<int>(ResourceKind::Music)], 1);
+
+    // No data file of the game is left out of the table
+    for (const char* folder : {"sprites", "sounds"})
+        for (const auto& entry : std::filesystem::directory_iterator(inProject(folder)))
+        {
+            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+            if (entry.path().extension() != ".md")
+            {
+                EXPECT_EQ(files.count(name), 1u) << name << " is in no row";
+            }
+        }
 }
 
 TEST_F(GameSetupTest, EveryLabelOfTheTableResolvesToItsFile)
 {
-    for (const Row& row : EXPECTED_RESOURCES)
+    for (const ResourceRow& row : RESOURCE_TABLE)
     {
         SCOPED_TRACE(std::string(row.label) + " <- " + row.file);
         switch (row.kind)

@@ -4,6 +4,7 @@
 #include "InputRecordReader.h"
 #include "ProgramRun.h"
 #include "ReadmeShots.h"
+#include "TextLines.h"
 #include "XServer.h"
 #include "sfmlCompat.h"
 #include "sourceFolder.h"
@@ -47,15 +48,6 @@ constexpr int WON_TOP_ROW = 12 - 11 / 2;
 // Pixels of the 1024 × 768 window: a change of this many is a different screen, not a flicker
 constexpr int SCREEN_CHANGE = 20000;
 constexpr int FLICKER = 2000;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 int countLines(const std::vector<std::string>& lines, const std::string& wanted)
 {

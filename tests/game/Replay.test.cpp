@@ -17,6 +17,7 @@
 #include "Screen.h"
 #include "Sprite.h"
 #include "TempFolder.h"
+#include "TextLines.h"
 #include "ViewObject.h"
 #include "WindowInput.h"
 #include "WorldManager.h"
@@ -42,15 +43,6 @@ std::string screenShown()
     return screen != nullptr && screen->getAnimation().getSprite() != nullptr
                ? screen->getAnimation().getSprite()->getLabel()
                : "";
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // A new game's start screen, with the random sequence of a program that never seeds it
@@ -188,10 +180,7 @@ protected:
     void startAgain()
     {
         clearWorld();
-        WorldManager& world = WorldManager::getInstance();
-        world.setViewFollowing(nullptr);
-        world.setBoundary(Box(Vector(), 80, 24));
-        world.setView(Box(Vector(), 80, 24));
+        oneScreenWorld();
         std::srand(1);
         new GameStart;
     }

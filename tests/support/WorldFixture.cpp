@@ -26,8 +26,13 @@ void WorldFixture::clearWorld()
 void WorldFixture::SetUp()
 {
     clearWorld();
+    WorldManager::getInstance().startUp();
+    oneScreenWorld();
+}
+
+void WorldFixture::oneScreenWorld()
+{
     WorldManager& world = WorldManager::getInstance();
-    world.startUp();
     world.setViewFollowing(nullptr);
     world.setDrawByAltitude(false);
     const Box screen(Vector(), WINDOW_HORIZONTAL_CHARS, WINDOW_VERTICAL_CHARS);

@@ -18,4 +18,7 @@ protected:
 
     /// Deletes every object still in the world and empties the deletion queue.
     static void clearWorld();
+    /// Sets the world a test starts in: one screen for boundary and view, the view following
+    /// nothing, drawing in the order of registration.
+    static void oneScreenWorld();
 };

@@ -33,20 +33,12 @@ protected:
         GameFixture::SetUp();
     }
 
-    // The frame drawn now
-    static sf::Image frame()
-    {
-        clearWindow();
-        WorldManager::getInstance().draw();
-        return captureWindow();
-    }
-
     // The colour letter of the ink at view cell (column, row) with this thing alone in the world
     char inkOf(const std::function<void()>& make, int column, int row)
     {
         freshWorld();
         make();
-        return inkRow(frame(), row, column, column)[0];
+        return inkRow(drawnFrame(), row, column, column)[0];
     }
 };
 } // namespace
@@ -73,9 +65,9 @@ TEST_F(LooksWindow, ThingsOfDifferentPartsDrawInDifferentColours)
         },
         40, 12);
     ink["tile"] = inkOf([&] { at(new Tile); }, 40, 12);
-    const int markInk = litPixels(frame(), cellPixels(40, 12));
+    const int markInk = litPixels(drawnFrame(), cellPixels(40, 12));
     ink["wall"] = inkOf([] { new Wall(40, 12); }, 40, 12);
-    const int wallInk = litPixels(frame(), cellPixels(40, 12));
+    const int wallInk = litPixels(drawnFrame(), cellPixels(40, 12));
     for (const auto& [thing, letter] : ink)
         EXPECT_NE(letter, '.') << thing << " shows";
 
@@ -104,23 +96,23 @@ TEST_F(LooksWindow, TheHeroShowsItsFacingAndStaysInSightWhileStriking)
     const auto side = [](const sf::Image& image, int column) { return litPixels(image, cellPixels(column, 12)); };
 
     // Facing right at first: the point is on the right
-    sf::Image shown = frame();
+    sf::Image shown = drawnFrame();
     EXPECT_GT(side(shown, 41), side(shown, 39));
     EXPECT_EQ(inkRow(shown, 12, 39, 41), "WWW");
 
     driver.walk(Key::A, 1);
     hero->setPosition(Vector(40, 12));
-    shown = frame();
+    shown = drawnFrame();
     EXPECT_GT(side(shown, 39), side(shown, 41)) << "facing left, the point is on the left";
 
     // A stroke to the left covers the hero's cells; the hero is drawn over it
-    const sf::Image alone = frame();
+    const sf::Image alone = drawnFrame();
     driver.click(MouseButton::Left);
     driver.step();
     driver.letGo(MouseButton::Left);
     ASSERT_EQ(countOfType(PLAYER_MELEE_TYPE), 1);
     hero->setPosition(Vector(40, 12));
-    shown = frame();
+    shown = drawnFrame();
     // Whole but for a pixel or two of the stroke's glyphs at the edges of the cells
     for (int column = 39; column <= 41; ++column)
         EXPECT_NEAR(side(shown, column), side(alone, column), 3) << "the hero's cell " << column;

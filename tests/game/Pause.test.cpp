@@ -50,8 +50,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        std::srand(1);
-        new GameStart;
+        newStartScreen();
     }
 
     void TearDown() override

@@ -52,8 +52,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        std::srand(1);
-        new GameStart;
+        newStartScreen();
     }
 
     void TearDown() override
@@ -157,14 +156,7 @@ protected:
     }
 
     // A hash of the frame drawn now (FNV-1a over its pixels), then the frame is shown
-    static std::uint64_t drawnFrameHash()
-    {
-        clearWindow();
-        WorldManager::getInstance().draw();
-        const sf::Image frame = captureWindow();
-        DisplayManager::getInstance().swapBuffers();
-        return hashOf(frame);
-    }
+    static std::uint64_t drawnFrameHash() { return hashOf(drawnFrame()); }
 
     static std::uint64_t hashOf(const sf::Image& frame)
     {
@@ -181,8 +173,7 @@ protected:
     {
         clearWorld();
         oneScreenWorld();
-        std::srand(1);
-        new GameStart;
+        newStartScreen();
     }
 };
 

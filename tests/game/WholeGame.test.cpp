@@ -221,15 +221,6 @@ protected:
         ASSERT_TRUE(startDisplay());
         WholeGame::SetUp();
     }
-
-    static sf::Image drawnFrame()
-    {
-        clearWindow();
-        WorldManager::getInstance().draw();
-        const sf::Image frame = captureWindow();
-        DisplayManager::getInstance().swapBuffers();
-        return frame;
-    }
 };
 
 TEST_F(WholeGameWindow, TheBossFightShowsTheBossItsVolleysAndTheHud)

@@ -1,10 +1,12 @@
 #include "GameFixture.h"
 
 #include "GameSetup.h"
+#include "GameStart.h"
 #include "ResourceManager.h"
 #include "resourceTable.h"
 #include "sourceFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -49,4 +51,10 @@ void GameFixture::reloadGameResources()
         }
     }
     loadFromProjectFolder();
+}
+
+void GameFixture::newStartScreen()
+{
+    std::srand(1);
+    new GameStart;
 }

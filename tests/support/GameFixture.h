@@ -13,4 +13,6 @@ protected:
     /// game's table unloaded as often as it is there, then the table loaded from the project's
     /// folder. For tests that change the game's resources.
     static void reloadGameResources();
+    /// Creates a new game's start screen, with the random sequence of a program that never seeds it.
+    static void newStartScreen();
 };

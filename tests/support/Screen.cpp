@@ -2,6 +2,7 @@
 
 #include "DisplayManager.h"
 #include "TempFolder.h"
+#include "WorldManager.h"
 #include "sfmlCompat.h"
 
 #include <algorithm>
@@ -138,4 +139,13 @@ std::string inkRow(const sf::Image& image, int row, int firstColumn, int lastCol
         letters += isBlack(brightest) ? '.' : colorLetter(brightest);
     }
     return letters;
+}
+
+sf::Image drawnFrame()
+{
+    clearWindow();
+    WorldManager::getInstance().draw();
+    const sf::Image frame = captureWindow();
+    DisplayManager::getInstance().swapBuffers();
+    return frame;
 }

@@ -11,6 +11,9 @@ bool displayStarted();
 sf::Image captureWindow();
 /// Clears the drawing buffer to black without showing it.
 void clearWindow();
+/// The world drawn now as the loop draws it, on a cleared buffer; the frame is then shown, as the
+/// loop shows it.
+sf::Image drawnFrame();
 
 /// A rectangle of window pixels: its left and top edges, its width and height.
 struct PixelArea

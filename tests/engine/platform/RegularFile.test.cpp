@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include "NotAFile.h"
 #include "TempFolder.h"
 
 #include <cerrno>
@@ -8,9 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,19 +21,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-void makeSocket(const std::string& name)
-{
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listening, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(name.size(), sizeof address.sun_path);
-    name.copy(address.sun_path, name.size());
-    const int bound = bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    close(listening);
-    ASSERT_EQ(bound, 0);
-}
 
 bool isOpenDescriptor(int descriptor)
 {
@@ -68,23 +54,18 @@ TEST(RegularFile, TheNameIsLookedAtBeforeAnythingIsOpened)
 {
     const TempFolder folder;
     folder.write("file.txt", "abc");
-    fs::create_directory("folder");
-    ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    ASSERT_NO_FATAL_FAILURE(makeSocket("socket"));
     fs::create_symlink("file.txt", "link-to-file");
-    fs::create_symlink("pipe", "link-to-pipe");
     fs::create_symlink("missing", "dangling-link");
-    const struct
+    EXPECT_TRUE(RegularFile::namesRegularFile("file.txt"));
+    EXPECT_TRUE(RegularFile::namesRegularFile("link-to-file"));
+    for (const char* name : {"missing", "dangling-link", "", "/dev/null"})
+        EXPECT_FALSE(RegularFile::namesRegularFile(name)) << "'" << name << "'";
+    for (const auto& [kind, what] : NOT_FILES)
     {
-        const char* name;
-        bool regular;
-    } cases[] = {
-        {"file.txt", true},      {"link-to-file", true},   {"folder", false},    {"pipe", false},
-        {"link-to-pipe", false}, {"socket", false},        {"/dev/null", false}, {"/dev/zero", false},
-        {"missing", false},      {"dangling-link", false}, {"", false},
-    };
-    for (const auto& named : cases)
-        EXPECT_EQ(RegularFile::namesRegularFile(named.name), named.regular) << "'" << named.name << "'";
+        const std::string name = "not-a-file-" + std::to_string(static_cast<int>(kind));
+        ASSERT_NO_FATAL_FAILURE(makeNotAFile(kind, name));
+        EXPECT_FALSE(RegularFile::namesRegularFile(name)) << what;
+    }
 }
 
 TEST(RegularFile, TheOpenNeverWaitsForAWriter)

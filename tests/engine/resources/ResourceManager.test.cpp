@@ -1,6 +1,7 @@
 #include "ResourceManager.h"
 
 #include "AudioFiles.h"
+#include "NotAFile.h"
 #include "Sprite.h"
 #include "SpriteFiles.h"
 #include "SpriteReader.h"
@@ -24,9 +25,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -700,66 +699,6 @@ TEST_F(ResourceManagerAudio, FullSoundTableAndMusicPlayWithoutAudioErrors)
 namespace
 {
 constexpr auto LOAD_TIMEOUT = std::chrono::seconds(5);
-
-// What a player's machine may hold at a data file's name instead of the file
-enum class NotAFile : int
-{
-    Folder = 0,
-    NamedPipe,
-    Socket,
-    LinkToANamedPipe,
-    LinkToAnEndlessDevice,
-    LinkToAFolder,
-};
-
-const std::pair<NotAFile, const char*> NOT_FILES[] = {
-    {NotAFile::Folder, "a folder"},
-    {NotAFile::NamedPipe, "a named pipe"},
-    {NotAFile::Socket, "a socket"},
-    {NotAFile::LinkToANamedPipe, "a link to a named pipe"},
-    {NotAFile::LinkToAnEndlessDevice, "a link to /dev/zero"},
-    {NotAFile::LinkToAFolder, "a link to a folder"},
-};
-
-// Puts one at the name (in the working folder), beside a target of its own for the links
-void makeNotAFile(NotAFile kind, const std::string& name)
-{
-    namespace fs = std::filesystem;
-    const std::string target = name + ".target";
-    switch (kind)
-    {
-    case NotAFile::Folder:
-        ASSERT_TRUE(fs::create_directory(name));
-        break;
-    case NotAFile::NamedPipe:
-        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
-        break;
-    case NotAFile::Socket:
-    {
-        const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(listening, 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(name.size(), sizeof address.sun_path);
-        name.copy(address.sun_path, name.size());
-        const int bound = bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        close(listening);
-        ASSERT_EQ(bound, 0);
-        break;
-    }
-    case NotAFile::LinkToANamedPipe:
-        ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
-        fs::create_symlink(target, name);
-        break;
-    case NotAFile::LinkToAnEndlessDevice:
-        fs::create_symlink("/dev/zero", name);
-        break;
-    case NotAFile::LinkToAFolder:
-        ASSERT_TRUE(fs::create_directory(target));
-        fs::create_symlink(target, name);
-        break;
-    }
-}
 
 // Runs the load on a thread of its own and waits a few seconds for it. A load stuck on a pipe or
 // reading an endless device cannot be stopped from outside, so the test program then ends, failed.

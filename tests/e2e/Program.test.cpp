@@ -33,9 +33,11 @@ const std::string TITLE = "Vesperine";
 constexpr std::uint32_t GREEN = 0x00ff00;
 constexpr std::uint32_t YELLOW = 0xffff00;
 constexpr auto KEY_HOLD = 100ms;
-// Bounds of every wait: far beyond what a healthy program needs, so only a hang reaches them
+// Bounds of every wait: far beyond what a healthy program needs, so only a hang reaches them. A
+// stop request during the start-up is answered once the loop runs, which a loaded machine's
+// start-up can hold back several seconds.
 constexpr auto WINDOW_TIMEOUT = 15s;
-constexpr auto EXIT_TIMEOUT = 5s;
+constexpr auto EXIT_TIMEOUT = 20s;
 constexpr auto SCREEN_TIMEOUT = 5s;
 // A character cell of the 80 × 24 view is 12 × 32 pixels; the view is centred on the hero's row
 constexpr int VIEW_COLUMNS = 80;

@@ -111,7 +111,8 @@ int DisplayManager::startUp()
         return -1;
     }
     // The window library takes the title a window opens with as its class; the title follows
-    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, windowClass);
+    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS * scale, WINDOW_VERTICAL_PIXELS * scale, WINDOW_BITS_PER_PIXEL,
+                              windowClass);
     if (title != windowClass)
         window->setTitle(title);
     XCloseDisplay(probe);
@@ -123,6 +124,9 @@ int DisplayManager::startUp()
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
+    // A larger window shows the picture drawn at its own size, each pixel made a larger square
+    if (scale > 1)
+        placePicture();
     fontLoaded = openFont(font, FONT_FILE);
     if (!fontLoaded)
         return -1;
@@ -140,12 +144,11 @@ int DisplayManager::setIcon(const void* imageFile, std::size_t size)
     sf::Image image;
     if (!image.loadFromMemory(imageFile, size))
         return -1;
+    // Kept also for the window the switch to and from full screen opens
+    startIcon = image;
+    hasStartIcon = true;
     if (!window)
-    {
-        startIcon = image;
-        hasStartIcon = true;
         return 0;
-    }
     setWindowIcon(*window, image);
     setDesktopIcon(*window, image);
     return 0;
@@ -237,9 +240,126 @@ int DisplayManager::swapBuffers()
     if (!window)
         return -1;
     flush();
+    if (enlarged)
+    {
+        showEnlarged();
+        return 0;
+    }
     window->display();
     window->clear(BACKGROUND);
     return 0;
+}
+
+int DisplayManager::setScale(int times)
+{
+    if (window || times < 1)
+        return -1;
+    scale = times;
+    return 0;
+}
+
+int DisplayManager::toggleFullScreen()
+{
+    if (!window)
+        return -1;
+    flush();
+    fullScreen = !fullScreen;
+    if (fullScreen)
+        reopenFullScreen(*window, windowClass);
+    else
+        reopenTitledWindow(*window, static_cast<unsigned>(WINDOW_HORIZONTAL_PIXELS * scale),
+                           static_cast<unsigned>(WINDOW_VERTICAL_PIXELS * scale), WINDOW_BITS_PER_PIXEL, windowClass);
+    // The window made again has nothing of what was set on it before
+    if (title != windowClass)
+        window->setTitle(title);
+    if (hasStartIcon)
+    {
+        setWindowIcon(*window, startIcon);
+        setDesktopIcon(*window, startIcon);
+    }
+    window->setMouseCursorVisible(false);
+    window->setVerticalSyncEnabled(true);
+    // Back in a window of the picture's own size, the drawing goes straight to it again
+    if (!fullScreen && scale == 1)
+    {
+        placed = false;
+        enlarged.reset();
+    }
+    else
+        placePicture();
+    return 0;
+}
+
+Vector DisplayManager::windowToPicture(int x, int y) const
+{
+    if (!placed)
+        return Vector(static_cast<float>(x), static_cast<float>(y));
+    const float across = static_cast<float>(x - shownAt.x) / shownScale;
+    const float down = static_cast<float>(y - shownAt.y) / shownScale;
+    // At a whole scale every pixel of the window shows exactly one pixel of the picture
+    if (shownScale == std::floor(shownScale))
+        return Vector(std::floor(across), std::floor(down));
+    return Vector(across, down);
+}
+
+// As large as a whole scale lets the picture fit in the window, in its middle: in a window of the
+// scale's size exactly that size. A screen smaller than the picture shows it shrunk.
+void DisplayManager::placePicture()
+{
+    const float pictureWidth = static_cast<float>(horizontalPixels);
+    const float pictureHeight = static_cast<float>(verticalPixels);
+    const sf::Vector2u size = window->getSize();
+    const float width = static_cast<float>(size.x);
+    const float height = static_cast<float>(size.y);
+    const unsigned whole =
+        std::min(size.x / static_cast<unsigned>(horizontalPixels), size.y / static_cast<unsigned>(verticalPixels));
+    shownScale = whole >= 1 ? static_cast<float>(whole) : std::min(width / pictureWidth, height / pictureHeight);
+    shownAt = sf::Vector2i(static_cast<int>(std::floor((width - shownScale * pictureWidth) / 2)),
+                           static_cast<int>(std::floor((height - shownScale * pictureHeight) / 2)));
+    placed = true;
+
+    // Enlarged from a copy: each pixel of the picture becomes a square of whole pixels, as
+    // drawing it larger would not give (glyphs would be smoothed anew, edges land elsewhere)
+    enlarged.reset();
+    if (whole >= 2)
+    {
+        auto copy = std::make_unique<sf::Texture>();
+        if (sizeTexture(*copy, size))
+            enlarged = std::move(copy);
+        else
+        {
+            // Without room for the copy, the picture is shown at its own size
+            shownScale = 1.0f;
+            shownAt = sf::Vector2i(static_cast<int>(size.x - static_cast<unsigned>(horizontalPixels)) / 2,
+                                   static_cast<int>(size.y - static_cast<unsigned>(verticalPixels)) / 2);
+        }
+    }
+    // The picture's pixels map onto the window where they are drawn: the top-left corner for
+    // the copy, else where they are shown
+    const sf::Vector2f at =
+        enlarged ? sf::Vector2f(0, 0) : sf::Vector2f(static_cast<float>(shownAt.x), static_cast<float>(shownAt.y));
+    const float drawnScale = enlarged ? 1.0f : shownScale;
+    pictureView = sf::View(sf::FloatRect(sf::Vector2f(0, 0), sf::Vector2f(pictureWidth, pictureHeight)));
+    pictureView.setViewport(
+        sf::FloatRect(sf::Vector2f(at.x / width, at.y / height),
+                      sf::Vector2f(drawnScale * pictureWidth / width, drawnScale * pictureHeight / height)));
+    window->setView(pictureView);
+}
+
+// Shows the frame drawn in the window's corner enlarged, on black, then clears for the next
+void DisplayManager::showEnlarged()
+{
+    enlarged->update(*window);
+    window->setView(window->getDefaultView());
+    window->clear(BACKGROUND);
+    sf::Sprite shown(*enlarged);
+    shown.setTextureRect(sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(horizontalPixels, verticalPixels)));
+    shown.setScale(sf::Vector2f(shownScale, shownScale));
+    shown.setPosition(sf::Vector2f(static_cast<float>(shownAt.x), static_cast<float>(shownAt.y)));
+    window->draw(shown);
+    window->display();
+    window->clear(BACKGROUND);
+    window->setView(pictureView);
 }
 
 float DisplayManager::cellWidth() const

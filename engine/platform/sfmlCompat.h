@@ -18,6 +18,14 @@
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                                    const std::string& title);
 
+/// Makes the window again as openTitledWindow opens one: this size, a title bar only, in the
+/// middle of the screen. The window object stays the same; what was set on it is set afresh.
+void reopenTitledWindow(sf::RenderWindow& window, unsigned width, unsigned height, unsigned bitsPerPixel,
+                        const std::string& title);
+
+/// Makes the window again over the whole screen, at the screen's own resolution.
+void reopenFullScreen(sf::RenderWindow& window, const std::string& title);
+
 /// Gives the window the image as its icon.
 inline void setWindowIcon(sf::RenderWindow& window, const sf::Image& image)
 {

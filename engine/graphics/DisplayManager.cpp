@@ -240,9 +240,9 @@ int DisplayManager::swapBuffers()
     if (!window)
         return -1;
     flush();
-    if (enlarged)
+    if (picture)
     {
-        showEnlarged();
+        showPicture();
         return 0;
     }
     window->display();
@@ -281,10 +281,7 @@ int DisplayManager::toggleFullScreen()
     window->setVerticalSyncEnabled(true);
     // Back in a window of the picture's own size, the drawing goes straight to it again
     if (!fullScreen && scale == 1)
-    {
-        placed = false;
-        enlarged.reset();
-    }
+        picture.reset();
     else
         placePicture();
     return 0;
@@ -292,7 +289,7 @@ int DisplayManager::toggleFullScreen()
 
 Vector DisplayManager::windowToPicture(int x, int y) const
 {
-    if (!placed)
+    if (!picture)
         return Vector(static_cast<float>(x), static_cast<float>(y));
     const float across = static_cast<float>(x - shownAt.x) / shownScale;
     const float down = static_cast<float>(y - shownAt.y) / shownScale;
@@ -302,10 +299,29 @@ Vector DisplayManager::windowToPicture(int x, int y) const
     return Vector(across, down);
 }
 
+// Where the frame is drawn: the picture when it is shown larger, else the window itself
+sf::RenderTarget& DisplayManager::canvas()
+{
+    if (picture)
+        return *picture;
+    return *window;
+}
+
 // As large as a whole scale lets the picture fit in the window, in its middle: in a window of the
-// scale's size exactly that size. A screen smaller than the picture shows it shrunk.
+// scale's size exactly that size. A screen smaller than the picture shows it shrunk, smoothed.
+// Without a picture to draw into (the graphics driver gives none), the frame is drawn straight
+// to the window, at its own size.
 void DisplayManager::placePicture()
 {
+    if (!picture)
+    {
+        auto made = std::make_unique<sf::RenderTexture>();
+        if (!sizeRenderTexture(
+                *made, sf::Vector2u(static_cast<unsigned>(horizontalPixels), static_cast<unsigned>(verticalPixels))))
+            return;
+        made->clear(BACKGROUND);
+        picture = std::move(made);
+    }
     const float pictureWidth = static_cast<float>(horizontalPixels);
     const float pictureHeight = static_cast<float>(verticalPixels);
     const sf::Vector2u size = window->getSize();
@@ -316,50 +332,24 @@ void DisplayManager::placePicture()
     shownScale = whole >= 1 ? static_cast<float>(whole) : std::min(width / pictureWidth, height / pictureHeight);
     shownAt = sf::Vector2i(static_cast<int>(std::floor((width - shownScale * pictureWidth) / 2)),
                            static_cast<int>(std::floor((height - shownScale * pictureHeight) / 2)));
-    placed = true;
-
-    // Enlarged from a copy: each pixel of the picture becomes a square of whole pixels, as
-    // drawing it larger would not give (glyphs would be smoothed anew, edges land elsewhere)
-    enlarged.reset();
-    if (whole >= 2)
-    {
-        auto copy = std::make_unique<sf::Texture>();
-        if (sizeTexture(*copy, size))
-            enlarged = std::move(copy);
-        else
-        {
-            // Without room for the copy, the picture is shown at its own size
-            shownScale = 1.0f;
-            shownAt = sf::Vector2i(static_cast<int>(size.x - static_cast<unsigned>(horizontalPixels)) / 2,
-                                   static_cast<int>(size.y - static_cast<unsigned>(verticalPixels)) / 2);
-        }
-    }
-    // The picture's pixels map onto the window where they are drawn: the top-left corner for
-    // the copy, else where they are shown
-    const sf::Vector2f at =
-        enlarged ? sf::Vector2f(0, 0) : sf::Vector2f(static_cast<float>(shownAt.x), static_cast<float>(shownAt.y));
-    const float drawnScale = enlarged ? 1.0f : shownScale;
-    pictureView = sf::View(sf::FloatRect(sf::Vector2f(0, 0), sf::Vector2f(pictureWidth, pictureHeight)));
-    pictureView.setViewport(
-        sf::FloatRect(sf::Vector2f(at.x / width, at.y / height),
-                      sf::Vector2f(drawnScale * pictureWidth / width, drawnScale * pictureHeight / height)));
-    window->setView(pictureView);
+    coversWindow =
+        shownAt == sf::Vector2i(0, 0) && shownScale * pictureWidth == width && shownScale * pictureHeight == height;
+    // At a whole scale each pixel of the picture becomes a square of whole pixels
+    picture->setSmooth(whole < 1);
 }
 
-// Shows the frame drawn in the window's corner enlarged, on black, then clears for the next
-void DisplayManager::showEnlarged()
+// Shows the frame drawn into the picture, larger, on black, then clears the picture for the next
+void DisplayManager::showPicture()
 {
-    enlarged->update(*window);
-    window->setView(window->getDefaultView());
-    window->clear(BACKGROUND);
-    sf::Sprite shown(*enlarged);
-    shown.setTextureRect(sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(horizontalPixels, verticalPixels)));
+    picture->display();
+    if (!coversWindow)
+        window->clear(BACKGROUND);
+    sf::Sprite shown(picture->getTexture());
     shown.setScale(sf::Vector2f(shownScale, shownScale));
     shown.setPosition(sf::Vector2f(static_cast<float>(shownAt.x), static_cast<float>(shownAt.y)));
     window->draw(shown);
     window->display();
-    window->clear(BACKGROUND);
-    window->setView(pictureView);
+    picture->clear(BACKGROUND);
 }
 
 float DisplayManager::cellWidth() const
@@ -505,5 +495,5 @@ void DisplayManager::flush()
         return;
     const sf::RenderStates states(&font.getTexture(characterSize()));
     batch.send([&](const sf::Vertex* vertices, std::size_t count)
-               { window->draw(vertices, count, sf::PrimitiveType::Triangles, states); });
+               { canvas().draw(vertices, count, sf::PrimitiveType::Triangles, states); });
 }

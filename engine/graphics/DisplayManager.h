@@ -108,9 +108,8 @@ public:
     /// Characters drawn since start-up (calls of drawCharacter with a window): for measuring what
     /// the callers leave out.
     long long getCharactersDrawn() const { return charactersDrawn; }
-    /// The window, null before start-up; everything drawn so far has reached it (while the
-    /// picture is shown larger, at its own size in the window's top-left corner, until the next
-    /// swapBuffers shows it enlarged).
+    /// The window, null before start-up; everything drawn so far has reached it (or, while the
+    /// picture is shown larger or on the whole screen, the picture that swapBuffers shows in it).
     sf::RenderWindow* getWindow();
     /// Batches sent to the window since start-up: everything queued goes out as one batch when
     /// the frame is shown, or early when very much is queued. For measuring the batching.
@@ -136,8 +135,9 @@ private:
     void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
     void queue(const QuadBatch::Quad& quad);
     void flush();
+    sf::RenderTarget& canvas();
     void placePicture();
-    void showEnlarged();
+    void showPicture();
 
     sf::Font font;
     bool fontLoaded = false;
@@ -152,17 +152,15 @@ private:
     std::string title;
     std::string windowClass;
 
-    // Larger than the picture, or full screen (`placed`): the window shows the picture
-    // `shownScale` times larger with its top-left corner at `shownAt`. At a whole scale of 2 or
-    // more, the frame is drawn at its own size in the window's top-left corner, copied to
-    // `enlarged` and shown from there; else it is drawn where it is shown.
+    // Larger than the picture, or full screen: the frame is drawn into `picture` at its own size,
+    // then shown `shownScale` times larger with its top-left corner at `shownAt` of the window
+    // (on black where it does not cover the window)
     int scale = 1;
     bool fullScreen = false;
-    bool placed = false;
+    std::unique_ptr<sf::RenderTexture> picture;
     float shownScale = 1.0f;
     sf::Vector2i shownAt;
-    sf::View pictureView;
-    std::unique_ptr<sf::Texture> enlarged;
+    bool coversWindow = true;
 
     // The frame's drawing on its way to the window
     QuadBatch batch;

@@ -105,6 +105,16 @@ inline bool sizeTexture(sf::Texture& texture, sf::Vector2u size)
 #endif
 }
 
+/// Gives the render texture this size, its contents undefined. False when the graphics driver refuses.
+inline bool sizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)
+{
+#if SFML_VERSION_MAJOR >= 3
+    return texture.resize(size);
+#else
+    return texture.create(size.x, size.y);
+#endif
+}
+
 /// The window system's handle of the window (the X window).
 inline sf::WindowHandle nativeHandle(const sf::Window& window)
 {

@@ -53,7 +53,8 @@ void reopenTitledWindow(sf::RenderWindow& window, unsigned width, unsigned heigh
 void reopenFullScreen(sf::RenderWindow& window, const std::string& title)
 {
 #if SFML_VERSION_MAJOR >= 3
-    window.create(sf::VideoMode::getDesktopMode(), title, sf::State::Fullscreen);
+    window.create(sf::VideoMode::getDesktopMode(), title, sf::Style::Default, sf::State::Fullscreen,
+                  sf::ContextSettings());
 #else
     window.create(sf::VideoMode::getDesktopMode(), title, sf::Style::Fullscreen);
 #endif

@@ -19,6 +19,8 @@ public:
         Misuse,
     };
 
+    /// The largest number --scale takes.
+    static constexpr int LARGEST_SCALE = 4;
     /// The shipped demo's recording, relative to the working folder.
     static constexpr const char* DEMO_FILE = "demo/won-game.vpr";
 
@@ -28,6 +30,8 @@ public:
     Action getAction() const { return action; }
     /// The recording to write or read: the argument of --record or --replay, the demo's for --demo.
     const std::string& getFile() const { return file; }
+    /// How many times larger the window shows the game: the number after --scale, else 1.
+    int getScale() const { return scale; }
     /// What was wrong with the arguments, for Misuse; empty otherwise.
     const std::string& getProblem() const { return problem; }
     /// Whether the program answers and ends without opening its window (Help, Version, Misuse).
@@ -42,7 +46,11 @@ public:
     static std::string versionLine();
 
 private:
+    bool readScale(int argc, const char* const* argv, int& next);
+
     Action action = Action::Play;
+    int scale = 1;
+    bool scaleGiven = false;
     std::string file;
     std::string problem;
 };

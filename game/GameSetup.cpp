@@ -2,9 +2,16 @@
 
 #include "DisplayManager.h"
 #include "GameStart.h"
+#include "InputManager.h"
 #include "ResourceManager.h"
 #include "resourceTable.h"
 #include "windowIcon.h"
+
+void setUpWindow(int scale)
+{
+    DisplayManager::getInstance().setScale(scale);
+    InputManager::getInstance().setFullScreenKey(Key::F11);
+}
 
 void loadResources()
 {

@@ -137,6 +137,7 @@ int main(int argc, char* argv[])
     reportMissingData(stderr);
     XSetIOErrorHandler(onDisplayLost);
     XSetErrorHandler(onDisplayError);
+    setUpWindow(command.getScale());
     GameManager::getInstance().startUp();
     // A log that cannot be written is named once; the game runs without it
     if (const std::string& logFault = vp::LogManager::getInstance().getFault(); !logFault.empty())

@@ -7,7 +7,8 @@
 #                               a server that dies, or a TEST still failing at the deadline, shows
 #                               the server's LOG and says which WHAT did not start
 
-VP_SCREEN="1280x1024x24"
+# The virtual screen's size and depth; VP_SCREEN=2560x1600x24 gives a larger one (for --scale 2)
+VP_SCREEN="${VP_SCREEN:-1280x1024x24}"
 
 ensure_display() {
     if [ -z "${DISPLAY:-}" ]; then

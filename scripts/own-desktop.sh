@@ -5,6 +5,7 @@
 # each group of them needs such a desktop to run beside another group.
 #
 #   scripts/own-desktop.sh COMMAND [ARGUMENT...]
+#   VP_SCREEN=2560x1600x24 scripts/own-desktop.sh ...    the same on a screen of another size
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

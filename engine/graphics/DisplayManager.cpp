@@ -111,7 +111,8 @@ int DisplayManager::startUp()
         return -1;
     }
     // The window library takes the title a window opens with as its class; the title follows
-    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS, WINDOW_VERTICAL_PIXELS, WINDOW_BITS_PER_PIXEL, windowClass);
+    window = openTitledWindow(WINDOW_HORIZONTAL_PIXELS * scale, WINDOW_VERTICAL_PIXELS * scale, WINDOW_BITS_PER_PIXEL,
+                              windowClass);
     if (title != windowClass)
         window->setTitle(title);
     XCloseDisplay(probe);
@@ -123,6 +124,9 @@ int DisplayManager::startUp()
     // The game draws its own aiming mark
     window->setMouseCursorVisible(false);
     window->setVerticalSyncEnabled(true);
+    // A larger window shows the picture drawn at its own size, each pixel made a larger square
+    if (scale > 1)
+        placePicture();
     fontLoaded = openFont(font, FONT_FILE);
     if (!fontLoaded)
         return -1;
@@ -140,12 +144,11 @@ int DisplayManager::setIcon(const void* imageFile, std::size_t size)
     sf::Image image;
     if (!image.loadFromMemory(imageFile, size))
         return -1;
+    // Kept also for the window the switch to and from full screen opens
+    startIcon = image;
+    hasStartIcon = true;
     if (!window)
-    {
-        startIcon = image;
-        hasStartIcon = true;
         return 0;
-    }
     setWindowIcon(*window, image);
     setDesktopIcon(*window, image);
     return 0;
@@ -237,9 +240,116 @@ int DisplayManager::swapBuffers()
     if (!window)
         return -1;
     flush();
+    if (picture)
+    {
+        showPicture();
+        return 0;
+    }
     window->display();
     window->clear(BACKGROUND);
     return 0;
+}
+
+int DisplayManager::setScale(int times)
+{
+    if (window || times < 1)
+        return -1;
+    scale = times;
+    return 0;
+}
+
+int DisplayManager::toggleFullScreen()
+{
+    if (!window)
+        return -1;
+    flush();
+    fullScreen = !fullScreen;
+    if (fullScreen)
+        reopenFullScreen(*window, windowClass);
+    else
+        reopenTitledWindow(*window, static_cast<unsigned>(WINDOW_HORIZONTAL_PIXELS * scale),
+                           static_cast<unsigned>(WINDOW_VERTICAL_PIXELS * scale), WINDOW_BITS_PER_PIXEL, windowClass);
+    // The window made again has nothing of what was set on it before
+    if (title != windowClass)
+        window->setTitle(title);
+    if (hasStartIcon)
+    {
+        setWindowIcon(*window, startIcon);
+        setDesktopIcon(*window, startIcon);
+    }
+    window->setMouseCursorVisible(false);
+    window->setVerticalSyncEnabled(true);
+    // Back in a window of the picture's own size, the drawing goes straight to it again
+    if (!fullScreen && scale == 1)
+        picture.reset();
+    else
+        placePicture();
+    return 0;
+}
+
+Vector DisplayManager::windowToPicture(int x, int y) const
+{
+    if (!picture)
+        return Vector(static_cast<float>(x), static_cast<float>(y));
+    const float across = static_cast<float>(x - shownAt.x) / shownScale;
+    const float down = static_cast<float>(y - shownAt.y) / shownScale;
+    // At a whole scale every pixel of the window shows exactly one pixel of the picture
+    if (shownScale == std::floor(shownScale))
+        return Vector(std::floor(across), std::floor(down));
+    return Vector(across, down);
+}
+
+// Where the frame is drawn: the picture when it is shown larger, else the window itself
+sf::RenderTarget& DisplayManager::canvas()
+{
+    if (picture)
+        return *picture;
+    return *window;
+}
+
+// As large as a whole scale lets the picture fit in the window, in its middle: in a window of the
+// scale's size exactly that size. A screen smaller than the picture shows it shrunk, smoothed.
+// Without a picture to draw into (the graphics driver gives none), the frame is drawn straight
+// to the window, at its own size.
+void DisplayManager::placePicture()
+{
+    if (!picture)
+    {
+        auto made = std::make_unique<sf::RenderTexture>();
+        if (!sizeRenderTexture(
+                *made, sf::Vector2u(static_cast<unsigned>(horizontalPixels), static_cast<unsigned>(verticalPixels))))
+            return;
+        made->clear(BACKGROUND);
+        picture = std::move(made);
+    }
+    const float pictureWidth = static_cast<float>(horizontalPixels);
+    const float pictureHeight = static_cast<float>(verticalPixels);
+    const sf::Vector2u size = window->getSize();
+    const float width = static_cast<float>(size.x);
+    const float height = static_cast<float>(size.y);
+    const unsigned whole =
+        std::min(size.x / static_cast<unsigned>(horizontalPixels), size.y / static_cast<unsigned>(verticalPixels));
+    shownScale = whole >= 1 ? static_cast<float>(whole) : std::min(width / pictureWidth, height / pictureHeight);
+    shownAt = sf::Vector2i(static_cast<int>(std::floor((width - shownScale * pictureWidth) / 2)),
+                           static_cast<int>(std::floor((height - shownScale * pictureHeight) / 2)));
+    coversWindow =
+        shownAt == sf::Vector2i(0, 0) && shownScale * pictureWidth == width && shownScale * pictureHeight == height;
+    // At a whole scale each pixel of the picture becomes a square of whole pixels
+    picture->setSmooth(whole < 1);
+}
+
+// Shows the frame drawn into the picture, larger, on black, then clears the picture for the next
+void DisplayManager::showPicture()
+{
+    picture->display();
+    if (!coversWindow)
+        window->clear(BACKGROUND);
+    sf::Sprite shown(picture->getTexture());
+    shown.setScale(sf::Vector2f(shownScale, shownScale));
+    shown.setPosition(sf::Vector2f(static_cast<float>(shownAt.x), static_cast<float>(shownAt.y)));
+    window->draw(shown);
+    window->display();
+    picture->clear(BACKGROUND);
 }
 
 float DisplayManager::cellWidth() const
@@ -385,5 +495,5 @@ void DisplayManager::flush()
         return;
     const sf::RenderStates states(&font.getTexture(characterSize()));
     batch.send([&](const sf::Vertex* vertices, std::size_t count)
-               { window->draw(vertices, count, sf::PrimitiveType::Triangles, states); });
+               { canvas().draw(vertices, count, sf::PrimitiveType::Triangles, states); });
 }

@@ -49,6 +49,22 @@ public:
     /// The window's class.
     std::string getWindowClass() const { return windowClass; }
 
+    /// Shows the picture this many times larger, each pixel a square of whole pixels (no
+    /// smoothing), in a window that much larger; 1 at start. Before start-up only: 0, or -1 when
+    /// the window is open or the scale is below 1 (nothing changes).
+    int setScale(int times);
+    /// How many times larger the window shows the picture.
+    int getScale() const { return scale; }
+    /// Switches between the window and the whole screen, where the picture stands in the middle
+    /// as large as a whole scale lets it fit (smaller than the screen lets it otherwise), on
+    /// black. 0, or -1 without a window.
+    int toggleFullScreen();
+    /// Whether the picture fills the screen.
+    bool isFullScreen() const { return fullScreen; }
+    /// The pixel of the picture (1024 by 768, before any scaling) shown at this pixel of the
+    /// window; outside the picture on the bars around it.
+    Vector windowToPicture(int x, int y) const;
+
     /// Blanks the cell, then draws the character. 0, or -1 without a window or for Undefined.
     int drawCharacter(Vector worldPosition, char ch, Color color);
     /// Draws the string's characters on one row, justified. 0, or 1 without a window.
@@ -92,7 +108,8 @@ public:
     /// Characters drawn since start-up (calls of drawCharacter with a window): for measuring what
     /// the callers leave out.
     long long getCharactersDrawn() const { return charactersDrawn; }
-    /// The window, null before start-up; everything drawn so far has reached it.
+    /// The window, null before start-up; everything drawn so far has reached it (or, while the
+    /// picture is shown larger or on the whole screen, the picture that swapBuffers shows in it).
     sf::RenderWindow* getWindow();
     /// Batches sent to the window since start-up: everything queued goes out as one batch when
     /// the frame is shown, or early when very much is queued. For measuring the batching.
@@ -118,6 +135,9 @@ private:
     void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
     void queue(const QuadBatch::Quad& quad);
     void flush();
+    sf::RenderTarget& canvas();
+    void placePicture();
+    void showPicture();
 
     sf::Font font;
     bool fontLoaded = false;
@@ -131,6 +151,16 @@ private:
     int vertical;
     std::string title;
     std::string windowClass;
+
+    // Larger than the picture, or full screen: the frame is drawn into `picture` at its own size,
+    // then shown `shownScale` times larger with its top-left corner at `shownAt` of the window
+    // (on black where it does not cover the window)
+    int scale = 1;
+    bool fullScreen = false;
+    std::unique_ptr<sf::RenderTexture> picture;
+    float shownScale = 1.0f;
+    sf::Vector2i shownAt;
+    bool coversWindow = true;
 
     // The frame's drawing on its way to the window
     QuadBatch batch;

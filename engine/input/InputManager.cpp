@@ -97,9 +97,10 @@ InputRecord InputManager::gatherFromWindow()
     InputRecord input;
     if (window == nullptr)
         return input;
-    const DisplayManager& display = DisplayManager::getInstance();
-    const auto toCells = [&display](int px, int py)
-    { return display.pixelsToCells(Vector(static_cast<float>(px), static_cast<float>(py))); };
+    DisplayManager& display = DisplayManager::getInstance();
+    // Pixels of the window are pixels of the picture it shows, which may be larger and on bars
+    const auto toCells = [&display](int px, int py) { return display.pixelsToCells(display.windowToPicture(px, py)); };
+    bool switchScreen = false;
 
     // Queued window events, in the order they happened
     WindowEvent event;
@@ -120,6 +121,8 @@ InputRecord InputManager::gatherFromWindow()
                 pressedHere[static_cast<std::size_t>(code)] = pressed;
             if (key != Key::Undefined && counts)
                 input.queueKey(key, pressed ? KeyboardAction::Pressed : KeyboardAction::Released);
+            if (pressed && key != Key::Undefined && key == fullScreenKey)
+                switchScreen = !switchScreen;
             break;
         }
         case WindowEventKind::Closed:
@@ -134,12 +137,24 @@ InputRecord InputManager::gatherFromWindow()
             break;
         case WindowEventKind::LostFocus:
             // Reads as the Pause key, so a game can stop when its player turns away; as a key it
-            // is recorded and replayed like any other
-            input.queueKey(Key::Pause, KeyboardAction::Pressed);
+            // is recorded and replayed like any other. A window made again by the switch to or
+            // from full screen sees the focus pass about as it is given to it: there, only a loss
+            // that lasts until it is read counts.
+            if (!screenSwitched || !window->hasFocus())
+                input.queueKey(Key::Pause, KeyboardAction::Pressed);
             break;
         default:
             break;
         }
+    }
+
+    // Once the queue is read: the switch makes the window again, and its queue with it. The new
+    // window repeats held keys again until told not to.
+    if (switchScreen)
+    {
+        display.toggleFullScreen();
+        window->setKeyRepeatEnabled(false);
+        screenSwitched = true;
     }
 
     // The held keys and buttons are those of the whole keyboard and mouse: they count only while

@@ -37,6 +37,9 @@ public:
     /// the focus, its held keys and buttons; nothing
     /// without a window. Sources that pass some live input on (a replay) read the window with it.
     InputRecord gatherFromWindow();
+    /// A key that switches the display between its window and the whole screen as it is pressed
+    /// in the window; Undefined (at start) for none. Its events still reach the objects.
+    void setFullScreenKey(Key key) { fullScreenKey = key; }
     /// Whether the desktop has asked the window to close since start-up.
     bool isCloseRequested() const { return closeRequested; }
     /// The engine key for an SFML key code; Undefined for keys the engine does not map.
@@ -53,4 +56,7 @@ private:
     // belongs to a press in another window (two games open, one closing under a held key)
     std::array<bool, sf::Keyboard::KeyCount> pressedHere{};
     bool closeRequested = false;
+    Key fullScreenKey = Key::Undefined;
+    // Whether the window has been made again by a switch to or from full screen
+    bool screenSwitched = false;
 };

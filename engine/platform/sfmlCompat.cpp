@@ -32,6 +32,34 @@ std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned heig
     return window;
 }
 
+void reopenTitledWindow(sf::RenderWindow& window, unsigned width, unsigned height, unsigned bitsPerPixel,
+                        const std::string& title)
+{
+#if SFML_VERSION_MAJOR >= 3
+    window.create(sf::VideoMode({width, height}, bitsPerPixel), title, sf::Style::Titlebar, sf::State::Windowed,
+                  sf::ContextSettings());
+    const sf::Vector2u screen = sf::VideoMode::getDesktopMode().size;
+#else
+    window.create(sf::VideoMode(width, height, bitsPerPixel), title, sf::Style::Titlebar, sf::ContextSettings());
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u screen(desktop.width, desktop.height);
+#endif
+    // In the middle of the screen, as the first window stood
+    const auto centred = [](unsigned screenSize, unsigned size)
+    { return screenSize > size ? static_cast<int>((screenSize - size) / 2) : 0; };
+    window.setPosition(sf::Vector2i(centred(screen.x, width), centred(screen.y, height)));
+}
+
+void reopenFullScreen(sf::RenderWindow& window, const std::string& title)
+{
+#if SFML_VERSION_MAJOR >= 3
+    window.create(sf::VideoMode::getDesktopMode(), title, sf::Style::Default, sf::State::Fullscreen,
+                  sf::ContextSettings());
+#else
+    window.create(sf::VideoMode::getDesktopMode(), title, sf::Style::Fullscreen);
+#endif
+}
+
 bool pollWindowEvent(sf::Window& window, WindowEvent& event)
 {
     event = WindowEvent();

@@ -18,6 +18,14 @@
 std::unique_ptr<sf::RenderWindow> openTitledWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                                    const std::string& title);
 
+/// Makes the window again as openTitledWindow opens one: this size, a title bar only, in the
+/// middle of the screen. The window object stays the same; what was set on it is set afresh.
+void reopenTitledWindow(sf::RenderWindow& window, unsigned width, unsigned height, unsigned bitsPerPixel,
+                        const std::string& title);
+
+/// Makes the window again over the whole screen, at the screen's own resolution.
+void reopenFullScreen(sf::RenderWindow& window, const std::string& title);
+
 /// Gives the window the image as its icon.
 inline void setWindowIcon(sf::RenderWindow& window, const sf::Image& image)
 {
@@ -89,6 +97,16 @@ inline sf::Image makeImage(unsigned width, unsigned height, const std::uint8_t* 
 
 /// Gives the texture this size, its contents undefined. False when the graphics driver refuses.
 inline bool sizeTexture(sf::Texture& texture, sf::Vector2u size)
+{
+#if SFML_VERSION_MAJOR >= 3
+    return texture.resize(size);
+#else
+    return texture.create(size.x, size.y);
+#endif
+}
+
+/// Gives the render texture this size, its contents undefined. False when the graphics driver refuses.
+inline bool sizeRenderTexture(sf::RenderTexture& texture, sf::Vector2u size)
 {
 #if SFML_VERSION_MAJOR >= 3
     return texture.resize(size);

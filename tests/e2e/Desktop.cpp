@@ -274,6 +274,14 @@ unsigned Desktop::keycodeOf(const std::string& keyName) const
     return symbol == NoSymbol ? 0U : XKeysymToKeycode(display, symbol);
 }
 
+void Desktop::movePointer(unsigned long window, int x, int y) const
+{
+    if (display == nullptr)
+        return;
+    XWarpPointer(display, 0, window, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+}
+
 void Desktop::releaseAll()
 {
     while (!held.empty())

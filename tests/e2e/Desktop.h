@@ -67,6 +67,8 @@ public:
     /// for every other program on the display (the server is held meanwhile): as a desktop does
     /// when another window closes under a held key.
     void focusAndReleaseKey(unsigned long window, const std::string& keyName);
+    /// Puts the pointer on this pixel of the window, as a person moving the mouse there.
+    void movePointer(unsigned long window, int x, int y) const;
     /// Releases every key this connection still holds down.
     void releaseAll();
     /// Asks the window to close as a desktop does for its close button or Alt-F4 (the window

@@ -628,6 +628,9 @@ TEST_F(ProgramWindow, HelpAndVersionAnswerWithStatusZeroAndAnythingElseWithTheUs
         {{"--help"}, 0, "usage: vesperine ", ""},
         {{"--fullscreen"}, 2, "", "vesperine: unknown argument \"--fullscreen\"\nusage: vesperine "},
         {{"--replay"}, 2, "", "vesperine: --replay needs a file\nusage: vesperine "},
+        {{"--scale", "0"}, 2, "", "vesperine: --scale needs a whole number from 1 to 4, not \"0\"\nusage: vesperine "},
+        {{"--scale", "x"}, 2, "", "vesperine: --scale needs a whole number from 1 to 4, not \"x\"\nusage: vesperine "},
+        {{"--scale"}, 2, "", "vesperine: --scale needs a whole number from 1 to 4\nusage: vesperine "},
     };
     for (const auto& c : cases)
     {
@@ -893,4 +896,276 @@ TEST_F(ProgramWindow, ALogThatCannotBeWrittenIsNamedOnOneLineAndTheGameRuns)
                                                  "; the game runs without its log"});
         EXPECT_FALSE(refused.exists("elsewhere.txt"));
     }
+}
+
+namespace
+{
+// A screen that holds the picture twice over: 2048 × 1536 pixels stand in it, in the middle
+constexpr int LARGE_SCREEN_WIDTH = 2560;
+constexpr int LARGE_SCREEN_HEIGHT = 1600;
+constexpr int PICTURE_WIDTH = 1024;
+constexpr int PICTURE_HEIGHT = 768;
+constexpr std::uint32_t RED = 0xff0000;
+
+// Whether the larger shot shows the smaller one `times` times larger with its top-left corner at
+// (left, top): every pixel of the smaller a square of times × times pixels of its colour
+bool showsScaled(const Screenshot& large, const Screenshot& small, int times, int left, int top)
+{
+    if (small.width == 0 || left < 0 || top < 0 || left + small.width * times > large.width ||
+        top + small.height * times > large.height)
+        return false;
+    for (int y = 0; y < small.height * times; ++y)
+        for (int x = 0; x < small.width * times; ++x)
+            if (large.pixels[static_cast<std::size_t>((top + y) * large.width + left + x)] !=
+                small.pixels[static_cast<std::size_t>((y / times) * small.width + x / times)])
+                return false;
+    return true;
+}
+
+bool showsOneOfScaled(const Screenshot& large, const std::vector<Screenshot>& smalls, int times, int left, int top)
+{
+    return std::any_of(smalls.begin(), smalls.end(),
+                       [&](const Screenshot& small) { return showsScaled(large, small, times, left, top); });
+}
+
+// How many pixels of the shot outside the area are not black
+int litOutside(const Screenshot& shot, int left, int top, int width, int height)
+{
+    int lit = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+        {
+            const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+            if (!inside && shot.pixels[static_cast<std::size_t>(y * shot.width + x)] != 0)
+                ++lit;
+        }
+    return lit;
+}
+
+// The program on an X server of its own whose screen is large enough for the picture shown twice
+// as large, driven and photographed as in ProgramWindow
+class ScaledWindow : public ::testing::Test
+{
+protected:
+    void TearDown() override { desktop.releaseAll(); }
+
+    // Starts the program with the arguments; its window once it shows a picture, with the keyboard
+    unsigned long launch(ProgramRun& run, std::vector<std::string> arguments)
+    {
+        run.setArguments(std::move(arguments));
+        if (!run.startOnDisplay(server.name()))
+        {
+            ADD_FAILURE() << "the program did not start";
+            return 0;
+        }
+        return newWindow(run, {});
+    }
+
+    // The program's window that is not one of `known`, once it shows a picture, with the keyboard;
+    // 0 when none comes
+    unsigned long newWindow(ProgramRun& run, const std::vector<unsigned long>& known)
+    {
+        unsigned long window = 0;
+        const Clock::time_point shown = Clock::now() + WINDOW_TIMEOUT;
+        while (window == 0 && Clock::now() < shown && run.waitForExit(0ms) == -1)
+            window = desktop.waitForWindow(TITLE, known, 100ms);
+        if (window == 0)
+        {
+            ADD_FAILURE() << "no new window; stderr: " << run.read("stderr.txt");
+            return 0;
+        }
+        EXPECT_TRUE(desktop.focus(window, WINDOW_TIMEOUT));
+        const Clock::time_point drawn = Clock::now() + WINDOW_TIMEOUT;
+        while (litPixels(desktop.capture(window)) == 0 && Clock::now() < drawn)
+            std::this_thread::sleep_for(10ms);
+        return window;
+    }
+
+    // The different pictures the window shows over a while (the title's two frames)
+    std::vector<Screenshot> picturesOver(unsigned long window, std::chrono::milliseconds span) const
+    {
+        std::vector<Screenshot> seen;
+        const Clock::time_point end = Clock::now() + span;
+        while (Clock::now() < end)
+        {
+            const Screenshot shot = desktop.capture(window);
+            if (std::none_of(seen.begin(), seen.end(),
+                             [&](const Screenshot& other) { return pixelsDiffering(shot, other) == 0; }))
+                seen.push_back(shot);
+            std::this_thread::sleep_for(100ms);
+        }
+        return seen;
+    }
+
+    // Whether the window shows a picture that is `wanted`, polled within a bound
+    template <typename Wanted> bool showsWithin(unsigned long window, Wanted wanted) const
+    {
+        const Clock::time_point deadline = Clock::now() + SCREEN_TIMEOUT;
+        do
+        {
+            if (wanted(desktop.capture(window)))
+                return true;
+            std::this_thread::sleep_for(50ms);
+        } while (Clock::now() < deadline);
+        return false;
+    }
+
+    const XServer server{XServer::Reset::Never, 24, XServer::Glx::Offered,
+                         XServer::ScreenSize{LARGE_SCREEN_WIDTH, LARGE_SCREEN_HEIGHT}};
+    Desktop desktop{server.name()};
+};
+} // namespace
+
+// Without --scale the window and every picture are as before, also on a screen with room for
+// more; --scale 1 is the same, and --scale 2 shows the same pictures with every pixel a square of
+// 2 × 2, in a window of 2048 × 1536 in the middle of the screen
+TEST_F(ScaledWindow, ScaleTwoShowsTheSamePictureWithEveryPixelDoubledInAWindowTwiceAsLarge)
+{
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(desktop.connected());
+    std::vector<Screenshot> plain;
+    {
+        ProgramRun run;
+        const unsigned long window = launch(run, {});
+        ASSERT_NE(window, 0UL);
+        const Desktop::Placement where = desktop.placement(window);
+        EXPECT_EQ(where.width, PICTURE_WIDTH);
+        EXPECT_EQ(where.height, PICTURE_HEIGHT);
+        EXPECT_EQ(where.left, (LARGE_SCREEN_WIDTH - PICTURE_WIDTH) / 2);
+        EXPECT_EQ(where.top, (LARGE_SCREEN_HEIGHT - PICTURE_HEIGHT) / 2);
+        plain = picturesOver(window, 2500ms);
+        desktop.holdKey("q", KEY_HOLD);
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
+    }
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.front().width, PICTURE_WIDTH);
+
+    for (const int times : {1, 2})
+    {
+        SCOPED_TRACE(testing::Message() << "--scale " << times);
+        ProgramRun run;
+        const unsigned long window = launch(run, {"--scale", std::to_string(times)});
+        ASSERT_NE(window, 0UL);
+        const Desktop::Placement where = desktop.placement(window);
+        EXPECT_EQ(where.width, PICTURE_WIDTH * times);
+        EXPECT_EQ(where.height, PICTURE_HEIGHT * times);
+        EXPECT_EQ(where.left, (LARGE_SCREEN_WIDTH - PICTURE_WIDTH * times) / 2);
+        EXPECT_EQ(where.top, (LARGE_SCREEN_HEIGHT - PICTURE_HEIGHT * times) / 2);
+        EXPECT_TRUE(
+            showsWithin(window, [&](const Screenshot& shot) { return showsOneOfScaled(shot, plain, times, 0, 0); }))
+            << "no picture of the window is the title's with every pixel a square of " << times;
+        desktop.holdKey("q", KEY_HOLD);
+        EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
+    }
+}
+
+// F11 shows the picture on the whole screen as large as a whole number of times lets it fit
+// (twice on 2560 × 1600), in the middle between black bars; F11 again gives the window back, as
+// large as it was and with the same pictures
+TEST_F(ScaledWindow, F11FillsTheScreenWithThePictureBetweenBlackBarsAndF11AgainGivesTheWindowBack)
+{
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(desktop.connected());
+    ProgramRun run;
+    const unsigned long window = launch(run, {});
+    ASSERT_NE(window, 0UL);
+    const std::vector<Screenshot> plain = picturesOver(window, 2500ms);
+    ASSERT_FALSE(plain.empty());
+
+    desktop.holdKey("F11", KEY_HOLD);
+    const unsigned long full = newWindow(run, {window});
+    ASSERT_NE(full, 0UL);
+    const Desktop::Placement screen = desktop.placement(full);
+    EXPECT_EQ(screen.left, 0);
+    EXPECT_EQ(screen.top, 0);
+    EXPECT_EQ(screen.width, LARGE_SCREEN_WIDTH);
+    EXPECT_EQ(screen.height, LARGE_SCREEN_HEIGHT);
+    const int left = (LARGE_SCREEN_WIDTH - 2 * PICTURE_WIDTH) / 2;
+    const int top = (LARGE_SCREEN_HEIGHT - 2 * PICTURE_HEIGHT) / 2;
+    EXPECT_TRUE(showsWithin(full,
+                            [&](const Screenshot& shot)
+                            {
+                                return litOutside(shot, left, top, 2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT) == 0 &&
+                                       showsOneOfScaled(shot, plain, 2, left, top);
+                            }))
+        << "the screen does not show the title twice as large in its middle between black bars";
+
+    desktop.holdKey("F11", KEY_HOLD);
+    const unsigned long back = newWindow(run, {window, full});
+    ASSERT_NE(back, 0UL);
+    const Desktop::Placement where = desktop.placement(back);
+    EXPECT_EQ(where.width, PICTURE_WIDTH);
+    EXPECT_EQ(where.height, PICTURE_HEIGHT);
+    EXPECT_EQ(where.left, (LARGE_SCREEN_WIDTH - PICTURE_WIDTH) / 2);
+    EXPECT_EQ(where.top, (LARGE_SCREEN_HEIGHT - PICTURE_HEIGHT) / 2);
+    EXPECT_TRUE(showsWithin(back, [&](const Screenshot& shot) { return showsOneOfScaled(shot, plain, 1, 0, 0); }));
+    desktop.holdKey("q", KEY_HOLD);
+    EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
+}
+
+// The aim marker stands under the pointer over the larger picture: in the window twice as large,
+// and on the whole screen where the picture stands between bars. The marker's '+' is drawn from
+// the picture pixel under the pointer, within the character cell to its right and below.
+TEST_F(ScaledWindow, TheAimMarkerFollowsThePointerOverThePictureShownLarger)
+{
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(desktop.connected());
+    ProgramRun run;
+    unsigned long window = launch(run, {"--scale", "2"});
+    ASSERT_NE(window, 0UL);
+    desktop.holdKey("p", KEY_HOLD);
+    // The level has begun once the green displays show in the top rows
+    ASSERT_TRUE(showsWithin(window, [](const Screenshot& shot)
+                            { return pixelsOf(shot, 0, 0, shot.width, 2 * 3 * CELL_HEIGHT, GREEN) > 100; }));
+
+    // Two places of the picture, in its left half below the displays
+    const struct
+    {
+        int x;
+        int y;
+    } places[] = {{240, 400}, {480, 560}};
+    const struct
+    {
+        const char* name;
+        int left;
+        int top;
+    } screens[] = {
+        {"window", 0, 0},
+        {"full screen", (LARGE_SCREEN_WIDTH - 2 * PICTURE_WIDTH) / 2, (LARGE_SCREEN_HEIGHT - 2 * PICTURE_HEIGHT) / 2}};
+    for (const auto& screen : screens)
+    {
+        SCOPED_TRACE(screen.name);
+        if (screen.left != 0)
+        {
+            desktop.holdKey("F11", KEY_HOLD);
+            window = newWindow(run, {window});
+            ASSERT_NE(window, 0UL);
+        }
+        for (std::size_t at = 0; at < 2; ++at)
+        {
+            const auto& place = places[at];
+            const auto& other = places[1 - at];
+            SCOPED_TRACE(testing::Message() << "picture pixel " << place.x << "," << place.y);
+            // The middle of the square that shows the picture pixel
+            desktop.movePointer(window, screen.left + 2 * place.x + 1, screen.top + 2 * place.y + 1);
+            // Red in the cell drawn from a picture pixel, a little wider for the glyph's edges
+            const auto markerAt = [&](const Screenshot& shot, int x, int y)
+            {
+                return pixelsOf(shot, screen.left + 2 * (x - 2), screen.top + 2 * y, 2 * (CELL_WIDTH + 4),
+                                2 * CELL_HEIGHT, RED);
+            };
+            Screenshot shown;
+            EXPECT_TRUE(showsWithin(window,
+                                    [&](const Screenshot& shot)
+                                    {
+                                        shown = shot;
+                                        return markerAt(shot, place.x, place.y) > 20 &&
+                                               markerAt(shot, other.x, other.y) == 0;
+                                    }))
+                << "no marker under the pointer, or one still where the pointer was before: "
+                << markerAt(shown, place.x, place.y) << " and " << markerAt(shown, other.x, other.y) << " red pixels";
+        }
+    }
+    desktop.holdKey("q", 300ms);
+    EXPECT_EQ(run.waitForExit(EXIT_TIMEOUT), 0);
 }

@@ -78,6 +78,39 @@ TEST(CommandLine, RecordReplayAndDemoNameTheirFile)
     }
 }
 
+// --scale and a whole number from 1 to 4 stand before or after the other option; without it the
+// scale is 1
+TEST(CommandLine, ScaleTakesAWholeNumberBeforeOrAfterTheOtherOption)
+{
+    const struct
+    {
+        std::vector<const char*> arguments;
+        CommandLine::Action action;
+        int scale;
+        const char* file;
+    } cases[] = {
+        {{}, CommandLine::Action::Play, 1, ""},
+        {{"--demo"}, CommandLine::Action::Demo, 1, "demo/won-game.vpr"},
+        {{"--scale", "2"}, CommandLine::Action::Play, 2, ""},
+        {{"--scale", "1"}, CommandLine::Action::Play, 1, ""},
+        {{"--scale", "4", "--demo"}, CommandLine::Action::Demo, 4, "demo/won-game.vpr"},
+        {{"--demo", "--scale", "3"}, CommandLine::Action::Demo, 3, "demo/won-game.vpr"},
+        {{"--scale", "2", "--record", "game.vpr"}, CommandLine::Action::Record, 2, "game.vpr"},
+        {{"--replay", "game.vpr", "--scale", "2"}, CommandLine::Action::Replay, 2, "game.vpr"},
+        {{"--replay", "--scale", "--scale", "2"}, CommandLine::Action::Replay, 2, "--scale"},
+        {{"--scale", "2", "--help"}, CommandLine::Action::Help, 2, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const CommandLine command = commandOf(c.arguments);
+        EXPECT_EQ(command.getAction(), c.action);
+        EXPECT_EQ(command.getScale(), c.scale);
+        EXPECT_EQ(command.getFile(), c.file);
+        EXPECT_EQ(command.getProblem(), "");
+    }
+}
+
 TEST(CommandLine, HelpPrintsTheUsageWithTheControlsAndEveryOption)
 {
     for (const char* option : {"--help", "-h"})
@@ -92,8 +125,8 @@ TEST(CommandLine, HelpPrintsTheUsageWithTheControlsAndEveryOption)
         EXPECT_EQ(answer.out, CommandLine::usage());
     }
     const std::string usage = CommandLine::usage();
-    for (const char* word :
-         {"--record FILE", "--replay FILE", "--demo", "--help", "--version", "W A S D", "Q quit", "Esc or P pause"})
+    for (const char* word : {"--scale N", "--record FILE", "--replay FILE", "--demo", "--help", "--version", "W A S D",
+                             "Q quit", "Esc or P pause", "F11 full screen"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
@@ -124,6 +157,20 @@ TEST(CommandLine, AnythingElseGivesTheProblemAndTheUsageOnStandardErrorAndStatus
         {{"--demo", "x"}, "unexpected argument \"x\""},
         {{"--version", "--help"}, "unexpected argument \"--help\""},
         {{"--help", "--help"}, "unexpected argument \"--help\""},
+        {{"--scale"}, "--scale needs a whole number from 1 to 4"},
+        {{"--demo", "--scale"}, "--scale needs a whole number from 1 to 4"},
+        {{"--scale", "0"}, "--scale needs a whole number from 1 to 4, not \"0\""},
+        {{"--scale", "x"}, "--scale needs a whole number from 1 to 4, not \"x\""},
+        {{"--scale", "5"}, "--scale needs a whole number from 1 to 4, not \"5\""},
+        {{"--scale", "-1"}, "--scale needs a whole number from 1 to 4, not \"-1\""},
+        {{"--scale", "2.0"}, "--scale needs a whole number from 1 to 4, not \"2.0\""},
+        {{"--scale", " 2"}, "--scale needs a whole number from 1 to 4, not \" 2\""},
+        {{"--scale", ""}, "--scale needs a whole number from 1 to 4, not \"\""},
+        {{"--scale", "99999999999"}, "--scale needs a whole number from 1 to 4, not \"99999999999\""},
+        {{"--scale", "--demo"}, "--scale needs a whole number from 1 to 4, not \"--demo\""},
+        {{"--scale", "2", "--scale", "2"}, "--scale is given twice"},
+        {{"--scale", "2", "--demo", "--scale", "3"}, "unexpected argument \"--scale\""},
+        {{"--demo", "--scale", "2", "x"}, "unexpected argument \"x\""},
     };
     for (const auto& c : cases)
     {

@@ -19,7 +19,7 @@ constexpr std::chrono::seconds END_TIMEOUT(5);
 constexpr std::chrono::milliseconds POLL_INTERVAL(10);
 } // namespace
 
-XServer::XServer(Reset reset, int depth, Glx glx)
+XServer::XServer(Reset reset, int depth, Glx glx, ScreenSize size)
 {
     // The server writes its display number to this pipe once it accepts clients
     int ready[2];
@@ -30,7 +30,8 @@ XServer::XServer(Reset reset, int depth, Glx glx)
     }
     // Everything the child needs is built before fork: after it, only plain system calls
     const std::string readyFd = std::to_string(ready[1]);
-    const std::string screen = "1280x1024x" + std::to_string(depth);
+    const std::string screen =
+        std::to_string(size.width) + "x" + std::to_string(size.height) + "x" + std::to_string(depth);
     std::vector<const char*> arguments = {"Xvfb", "-displayfd",   readyFd.c_str(), "-screen",
                                           "0",    screen.c_str(), "-nolisten",     "tcp"};
     if (reset == Reset::Never)

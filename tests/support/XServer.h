@@ -3,7 +3,7 @@
 #include <string>
 #include <sys/types.h>
 
-/// A virtual X server of the test's own (Xvfb, 1280 × 1024, by default at 24 bits with OpenGL),
+/// A virtual X server of the test's own (Xvfb, by default 1280 × 1024 at 24 bits with OpenGL),
 /// on the first free display number, ended with the test. By default it resets when its last
 /// client leaves, as a server started by xvfb-run or by some display managers does.
 class XServer
@@ -22,8 +22,17 @@ public:
         LeftOut,
     };
 
-    /// Starts the server with a screen of that many bits a pixel and waits until it accepts clients.
-    explicit XServer(Reset reset = Reset::WhenLastClientLeaves, int depth = 24, Glx glx = Glx::Offered);
+    /// The screen's size in pixels.
+    struct ScreenSize
+    {
+        int width;
+        int height;
+    };
+
+    /// Starts the server with a screen of that size and that many bits a pixel and waits until it
+    /// accepts clients.
+    explicit XServer(Reset reset = Reset::WhenLastClientLeaves, int depth = 24, Glx glx = Glx::Offered,
+                     ScreenSize size = {1280, 1024});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

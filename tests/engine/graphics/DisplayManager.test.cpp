@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -312,6 +313,22 @@ TEST_F(DisplayManagerWindow, SecondStartUpKeepsTheOneWindow)
     EXPECT_EQ(display().getWindow(), first);
     EXPECT_EQ(nativeHandle(*display().getWindow()), handle);
     EXPECT_EQ(first->getSize(), sf::Vector2u(1024, 768));
+}
+
+// The scale is chosen before the window opens; the window of the picture's own size maps its
+// pixels to the picture's unchanged, fractions of cells included
+TEST_F(DisplayManagerWindow, TheScaleIsFixedOnceTheWindowIsOpenAndItsPixelsAreThePictures)
+{
+    for (const int times : {2, 1, 0, -1})
+    {
+        SCOPED_TRACE(times);
+        EXPECT_EQ(display().setScale(times), -1);
+        EXPECT_EQ(display().getScale(), 1);
+    }
+    EXPECT_EQ(display().getWindow()->getSize(), sf::Vector2u(1024, 768));
+    EXPECT_FALSE(display().isFullScreen());
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{126, 80}, std::pair{1023, 767}, std::pair{-5, 2000}})
+        EXPECT_EQ(display().windowToPicture(x, y), Vector(static_cast<float>(x), static_cast<float>(y)));
 }
 
 TEST_F(DisplayManagerWindow, BatchedDrawingMatchesCellByCellDrawingPixelForPixel)

@@ -56,6 +56,8 @@ TEST(DisplayManager, BeforeStartUpNothingIsDrawn)
     EXPECT_EQ(display().drawCharacter(Vector(1, 1), 'a', Color::White), -1);
     EXPECT_EQ(display().drawOutline(Box(Vector(1, 1), 2, 2), Color::White), -1);
     EXPECT_EQ(display().swapBuffers(), -1);
+    EXPECT_EQ(display().toggleFullScreen(), -1);
+    EXPECT_FALSE(display().isFullScreen());
     EXPECT_EQ(display().getWindow(), nullptr);
 }
 

@@ -1,19 +1,13 @@
 #include "Clock.h"
 
-#include <sys/time.h>
-#include <time.h>
+#include "systemClock.h"
 
 namespace
 {
 // Microseconds since the start of the current UTC hour, at millisecond resolution
 std::int64_t reading()
 {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    tm utc{};
-    gmtime_r(&now.tv_sec, &utc);
-    const std::int64_t millisecond = now.tv_usec / 1000;
-    return std::int64_t{utc.tm_min} * 60000000 + std::int64_t{utc.tm_sec} * 1000000 + millisecond * 1000;
+    return utcHourMicroseconds();
 }
 } // namespace
 

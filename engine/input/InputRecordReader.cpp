@@ -1,6 +1,7 @@
 #include "InputRecordReader.h"
 
 #include "inputRecordingFormat.h"
+#include "systemFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -187,7 +188,7 @@ Text lineAt(const std::string& text, std::size_t from, std::size_t* next)
 
 int InputRecordReader::open(const std::string& path)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), std::fclose);
     if (file == nullptr)
         return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
 

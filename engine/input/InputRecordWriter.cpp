@@ -1,6 +1,7 @@
 #include "InputRecordWriter.h"
 
 #include "inputRecordingFormat.h"
+#include "systemFiles.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ InputRecordWriter::~InputRecordWriter()
 int InputRecordWriter::open(const std::string& path)
 {
     close();
-    std::FILE* created = std::fopen(path.c_str(), "wb");
+    std::FILE* created = openFile(path, "wb");
     if (created == nullptr)
         return -1;
     file = created;

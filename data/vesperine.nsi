@@ -5,7 +5,8 @@
 ; user into %LOCALAPPDATA%\Programs; a Start menu entry, an entry in Apps & features, and an
 ; uninstaller that removes what was installed. The game writes its log to %LOCALAPPDATA%\Vesperine
 ; (its folder holds uninstall.exe, which tells it that it is installed).
-Unicode true
+; A 64-bit installer for the 64-bit game
+Target amd64-unicode
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
@@ -13,7 +14,6 @@ Unicode true
 !define MULTIUSER_USE_PROGRAMFILES64
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 !include "${DLLS}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vesperine"
@@ -45,10 +45,6 @@ VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Vesperine needs 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     !insertmacro MULTIUSER_INIT
 FunctionEnd

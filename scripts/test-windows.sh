@@ -2,8 +2,9 @@
 # The Windows program's tests, under wine on a desktop of its own: builds the zip and the installer
 # (scripts/build-windows.sh), then checks the unzipped game as a player would run it: --version,
 # the title drawn as the Linux build draws it, the demo played to its end with the won screen, Q
-# ending it with status 0, a junk recording refused on one line with status 2, and its pace on the
-# title; then the installer, run silently, and its silent uninstall. Every wine run gets a fresh
+# ending it with status 0, a junk recording refused on one line with status 2, its pace on the
+# title, and a folder and a recording named beyond ASCII; then the installer, run silently, and its
+# silent uninstall. Every wine run gets a fresh
 # wine folder (WINEPREFIX) in a temporary folder, never the user's own, and a deadline.
 #
 #   scripts/test-windows.sh [JOBS]
@@ -320,6 +321,39 @@ if [ -n "$demo_steps" ] && [ "$ended" = "vesperine: replay ended after $demo_ste
     pass "--demo: \"$ended\", the won screen seen ($won yellow pixels; the title has ${title_least:-?})"
 else
     fail "--demo: \"$ended\", won screen: ${won:-not seen} ($(head -c 300 "$scratch/demo.err"))"
+fi
+end_prefix
+
+# Names beyond ASCII (a player named Zoë): the game unzipped into such a folder writes its log
+# there and records to a file of such a name, and plays that recording back (its Q ends it)
+fresh_prefix
+own_folder="$scratch/Zoë"
+mkdir -p "$own_folder"
+cp -r "$game" "$own_folder/"
+own_game="$own_folder/$name"
+recording="partie-à-Zoë.vpr"
+note_windows
+(cd "$own_game" && LC_ALL=C.UTF-8 exec timeout 180 wine vesperine.exe --record "$recording" \
+    >"$scratch/record.out" 2>"$scratch/record.err") &
+recorder=$!
+window="$(new_window)"
+if [ -n "$window" ] && wait_for_title "$window"; then
+    sleep 1
+    press_q "$window"
+fi
+status=0
+wait_for "$recorder" 60 || status=$?
+replayed=0
+if [ "$status" -eq 0 ] && [ -s "$own_game/$recording" ] && grep -q '^In loop' "$own_game/vesperine.log" 2>/dev/null; then
+    (cd "$own_game" && LC_ALL=C.UTF-8 timeout 180 wine vesperine.exe --replay "$recording" \
+        >"$scratch/replay.out" 2>"$scratch/replay.err") || replayed=$?
+    if [ "$replayed" -eq 0 ]; then
+        pass "names beyond ASCII: the log in $(basename "$own_folder")/, $recording recorded and played back"
+    else
+        fail "names beyond ASCII: the replay of $recording: status $replayed ($(head -c 300 "$scratch/replay.err"))"
+    fi
+else
+    fail "names beyond ASCII: recording: status $status, $(ls "$own_game" | tr '\n' ' ') ($(head -c 300 "$scratch/record.err"))"
 fi
 end_prefix
 

@@ -38,3 +38,11 @@ package:
 docs:
 	@scripts/setup.sh docs
 	@scripts/check-docs.sh
+
+# `make windows` cross-builds the game for 64-bit Windows with mingw-w64, on SFML and its libraries
+# built from Debian's source packages (cached outside the clone), and writes
+# build-windows/vesperine-<version>-windows-x64.zip and build-windows/vesperine-<version>-setup.exe
+.PHONY: windows
+windows:
+	@scripts/setup.sh windows
+	@scripts/build-windows.sh $(JOBS)

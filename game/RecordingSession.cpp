@@ -5,26 +5,29 @@
 #include "dataFingerprint.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
+namespace fs = std::filesystem;
+
 constexpr const char* LOG_FILE = "vesperine.log";
 
 // Whether the path names the game's log in the working folder, by another spelling too
 bool isTheLog(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name != LOG_FILE)
+    const fs::path named(path);
+    if (named.filename() != LOG_FILE)
         return false;
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    char resolved[PATH_MAX];
-    char here[PATH_MAX];
-    return realpath(folder.c_str(), resolved) != nullptr && realpath(".", here) != nullptr &&
-           std::strcmp(resolved, here) == 0;
+    const fs::path folder = named.parent_path().empty() ? fs::path(".") : named.parent_path();
+    std::error_code failed;
+    const fs::path resolved = fs::canonical(folder, failed);
+    if (failed)
+        return false;
+    const fs::path here = fs::canonical(".", failed);
+    return !failed && resolved == here;
 }
 } // namespace
 

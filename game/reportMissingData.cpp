@@ -37,7 +37,8 @@ int reportMissingData(std::FILE* out)
 {
     std::error_code failed;
     const fs::path here = fs::current_path(failed);
-    const std::string folder = failed ? std::string(".") : here.string();
+    // In UTF-8 on every system (a player's folder may be named "Zoë")
+    const std::string folder = failed ? std::string(".") : here.u8string();
     int lines = 0;
 
     // A whole data folder gone is one line; inside a folder that is there, each missing file is one

@@ -6,7 +6,9 @@
 #   scripts/setup.sh bench    that, and what the benchmarks add (make bench)
 #   scripts/setup.sh package  that, and what building the Debian package adds (make package)
 #   scripts/setup.sh docs     that, and Doxygen for the engine's API reference (make docs)
-#   scripts/setup.sh test     that, and what the tests add (make test)
+#   scripts/setup.sh windows  that, and what cross-building, packing and testing the Windows
+#                             program adds (make windows)
+#   scripts/setup.sh test     that, and what the tests add (make test), the Windows ones included
 #
 # Works on Debian 12 (bookworm), 13 (trixie) and testing: every name below exists on all three and
 # follows the release's own default version, except the format checker, which is pinned because
@@ -16,9 +18,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 level="${1:-game}"
 case "$level" in
-game | bench | package | docs | test) ;;
+game | bench | package | docs | windows | test) ;;
 *)
-    echo "usage: $0 [game|bench|package|docs|test]" >&2
+    echo "usage: $0 [game|bench|package|docs|windows|test]" >&2
     exit 2
     ;;
 esac
@@ -70,6 +72,21 @@ test_packages=(
     "valgrind|memcheck runs of the whole game (docs/testing.md); the soak test reads its header to know when it runs under it"
     "imagemagick|convert and mogrify: scripts/demo.sh makes the README's animation of the demo from its frames"
 )
+windows_packages=(
+    "mingw-w64|the compilers for 64-bit Windows and their C and C++ runtime libraries"
+    "g++-mingw-w64-x86-64-posix|the Windows C++ compiler with POSIX threads (std::thread, std::mutex)"
+    "gcc-mingw-w64-x86-64-posix|the Windows C compiler with POSIX threads, for the libraries under SFML"
+    "libz-mingw-w64-dev|zlib for Windows"
+    "dpkg-dev|dpkg-source, which unpacks the Debian source packages of the Windows libraries"
+    "wine|runs the Windows program and its tests on this machine"
+    "nsis|makensis, which builds the Windows installer"
+    "icoutils|icotool, which makes the Windows program's icon from data/vesperine.png"
+    "zip|packs the Windows program's zip"
+    "unzip|the Windows tests unpack the zip as a player does"
+    "xvfb|a virtual X server for the Windows program under wine"
+    "xauth|xvfb-run needs it to let programs connect to the virtual X server"
+    "ccache|a compile cache outside the clone: a second build recompiles only what changed"
+)
 # For make docs alone; the tests install it with the rest
 docs_package="doxygen|the engine's API reference (make docs)"
 # Pinned: installed where the release has it; the format check says it was skipped elsewhere
@@ -107,6 +124,9 @@ if [ "$level" = package ] || [ "$level" = test ]; then
 fi
 if [ "$level" = test ]; then
     wanted+=("${test_packages[@]}")
+fi
+if [ "$level" = windows ] || [ "$level" = test ]; then
+    wanted+=("${windows_packages[@]}")
 fi
 if [ "$level" = docs ]; then
     wanted+=("$docs_package")
@@ -156,6 +176,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     bench) purpose="the game and its benchmarks" ;;
     package) purpose="the game and its Debian package" ;;
     docs) purpose="the game and the engine's API reference" ;;
+    windows) purpose="the game and its Windows program" ;;
     test) purpose="the game and its tests" ;;
     esac
     echo "setup: installing for $purpose (apt-get install):"

@@ -1,7 +1,6 @@
 #include "Clock.h"
 
-#include <sys/time.h>
-#include <time.h>
+#include "systemClock.h"
 
 namespace
 {
@@ -15,16 +14,10 @@ Clock::Clock()
 
 Clock::Reading Clock::now()
 {
-    timeval current{};
-    gettimeofday(&current, nullptr);
-    tm utc{};
-    gmtime_r(&current.tv_sec, &utc);
-    const std::int64_t millisecond = current.tv_usec / 1000;
+    const UtcReading system = readUtcClock();
     Reading reading;
-    // The hour from the seconds' count, the rest from the calendar time as the loop always read it
-    reading.hour = static_cast<std::int64_t>(current.tv_sec) / 3600;
-    reading.microseconds =
-        std::int64_t{utc.tm_min} * 60000000 + std::int64_t{utc.tm_sec} * 1000000 + millisecond * 1000;
+    reading.hour = system.hour;
+    reading.microseconds = system.microseconds;
     return reading;
 }
 

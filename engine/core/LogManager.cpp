@@ -1,12 +1,9 @@
 #include "LogManager.h"
 
-#include <cerrno>
+#include "systemFiles.h"
+
 #include <cstdarg>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vp
 {
@@ -16,39 +13,10 @@ namespace
 constexpr const char* LOG_FILE_NAME = "vesperine.log";
 
 // Opens as fopen's "w+" does (read and write, created with the usual permissions, emptied), except
-// that anything in the log's place other than a plain file is refused: through a symbolic link the
-// log would empty and overwrite whatever file the link points to, and a named pipe nobody reads
-// (or a device) would hold the game still once its buffer fills. The open itself must not wait, so
-// it does not block, and the kind is then checked on what was opened, not on the name.
+// that anything in the log's place other than a plain file is refused
 std::FILE* openLogFile(std::string& fault)
 {
-    const int fd = open(LOG_FILE_NAME, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd < 0)
-    {
-        const int error = errno;
-        struct stat kind = {};
-        if (lstat(LOG_FILE_NAME, &kind) == 0 && S_ISLNK(kind.st_mode))
-            fault = "is a link";
-        else if (error == EISDIR)
-            fault = "is a folder";
-        else
-            fault = std::string("cannot be written (") + std::strerror(error) + ")";
-        return nullptr;
-    }
-    struct stat kind = {};
-    if (fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-    {
-        fault = "is not a plain file";
-        close(fd);
-        return nullptr;
-    }
-    std::FILE* opened = fdopen(fd, "w+");
-    if (opened == nullptr)
-    {
-        fault = std::string("cannot be written (") + std::strerror(errno) + ")";
-        close(fd);
-    }
-    return opened;
+    return createLogFile(LOG_FILE_NAME, fault);
 }
 } // namespace
 

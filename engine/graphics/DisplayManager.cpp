@@ -1,6 +1,7 @@
 #include "DisplayManager.h"
 
 #include "WorldManager.h"
+#include "desktopSession.h"
 #include "displayCheck.h"
 #include "displayDefaults.h"
 #include "sfmlCompat.h"
@@ -11,35 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-// Last: its macros (None, Bool, Status) would clash with names in the headers above
-#include <X11/Xlib.h>
-
 namespace
 {
 const sf::Color BACKGROUND(0, 0, 0, 255);
-
-// Puts the image on the window as its _NET_WM_ICON, where desktops look for a window's icon:
-// SFML 3 gives X only the old bitmap hints. The property is the width, the height, then one ARGB
-// pixel per value, each held in a long as Xlib's 32-bit format wants.
-void setDesktopIcon(const sf::RenderWindow& window, const sf::Image& image)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return;
-    const unsigned width = image.getSize().x;
-    const unsigned height = image.getSize().y;
-    const std::uint8_t* rgba = image.getPixelsPtr();
-    std::vector<unsigned long> property = {width, height};
-    property.reserve(2 + static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i, rgba += 4)
-        property.push_back((static_cast<unsigned long>(rgba[3]) << 24) | (static_cast<unsigned long>(rgba[0]) << 16) |
-                           (static_cast<unsigned long>(rgba[1]) << 8) | rgba[2]);
-    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
-    const Atom cardinal = XInternAtom(display, "CARDINAL", False);
-    XChangeProperty(display, static_cast<::Window>(nativeHandle(window)), icon, cardinal, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(property.data()), static_cast<int>(property.size()));
-    XCloseDisplay(display);
-}
 
 // Glyph quads reach one texel past the glyph on every side, so smoothing fades out cleanly
 constexpr float GLYPH_PADDING = 1.0f;
@@ -101,13 +76,13 @@ int DisplayManager::startUp()
     // the person, here the engine only refuses. The look's connection stays open until the window
     // has its own: a server that resets when its last client leaves would otherwise drop the
     // window library's connection as it opens.
-    Display* probe = XOpenDisplay(nullptr);
+    void* probe = holdDesktop();
     if (probe == nullptr)
         return -1;
     // Nor can it draw on a server without OpenGL, or a screen of too few colours
     if (!displayProblem().empty())
     {
-        XCloseDisplay(probe);
+        releaseDesktop(probe);
         return -1;
     }
     // The window library takes the title a window opens with as its class; the title follows
@@ -115,7 +90,7 @@ int DisplayManager::startUp()
                               windowClass);
     if (title != windowClass)
         window->setTitle(title);
-    XCloseDisplay(probe);
+    releaseDesktop(probe);
     if (hasStartIcon)
     {
         setWindowIcon(*window, startIcon);

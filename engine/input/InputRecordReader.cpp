@@ -1,6 +1,7 @@
 #include "InputRecordReader.h"
 
 #include "inputRecordingFormat.h"
+#include "systemFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,10 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -209,23 +207,24 @@ int InputRecordReader::open(const std::string& path)
 {
     // Opened without waiting (a named pipe with no writer would hold the program before its
     // window), then taken only when what was opened is a plain file
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = openForReading(path);
     if (descriptor < 0)
         return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fdopen(descriptor, "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(streamOf(descriptor, "rb"), std::fclose);
     if (file == nullptr)
     {
-        ::close(descriptor);
-        return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
+        const int error = errno;
+        closeFile(descriptor);
+        return refuse(std::string("cannot be opened (") + std::strerror(error) + ")");
     }
-    struct stat kind = {};
-    if (fstat(descriptor, &kind) != 0)
+    const FileKind kind = kindOfOpenFile(descriptor, nullptr);
+    if (kind == FileKind::Missing)
         return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
-    if (S_ISDIR(kind.st_mode))
+    if (kind == FileKind::Folder)
         return refuse("is a folder");
-    if (!S_ISREG(kind.st_mode))
+    if (kind != FileKind::RegularFile)
         return refuse("is not a plain file");
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    letReadsWait(descriptor);
 
     // Read no more than the largest file allowed, and one byte to tell that it is larger
     std::string contents;

@@ -1,13 +1,11 @@
 #include "InputRecordWriter.h"
 
+#include "NewFile.h"
 #include "inputRecordingFormat.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -27,39 +25,18 @@ void appendToken(std::string& line, char tag, int value)
     line += std::to_string(value);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes all of it, as far as the system lets; false on a failure (errno tells which). Only plain
-// system calls, so that a signal handler may use it.
-bool writeWhole(int descriptor, const char* bytes, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t written = ::write(descriptor, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 } // namespace
+
+InputRecordWriter::InputRecordWriter() : file(std::make_unique<NewFile>()) {}
 
 InputRecordWriter::~InputRecordWriter()
 {
     close();
+}
+
+bool InputRecordWriter::isOpen() const
+{
+    return file->isOpen();
 }
 
 void InputRecordWriter::setOrigin(std::string programName, std::string dataFingerprint)
@@ -75,32 +52,20 @@ int InputRecordWriter::open(const std::string& path)
     fault.clear();
     stepCount = 0;
     use = Use::Idle;
-    name = path;
 
-    // Nothing already there is replaced, not even a link that leads nowhere
-    struct stat existing = {};
-    if (lstat(path.c_str(), &existing) == 0)
+    // Nothing already there is replaced, not even a link that leads nowhere; the file takes its
+    // name with the first step
+    switch (file->make(path))
     {
-        fault = S_ISDIR(existing.st_mode) ? "is a folder" : "already exists";
+    case NewFile::Start::Made:
+        break;
+    case NewFile::Start::FolderThere:
+        fault = "is a folder";
         return -1;
-    }
-    if (errno != ENOENT)
-    {
-        fault = std::string("cannot be written (") + std::strerror(errno) + ")";
+    case NewFile::Start::NameTaken:
+        fault = "already exists";
         return -1;
-    }
-
-    // A file without a name in the folder where it will be, named with the first step; where the
-    // file system cannot make one, the file is made under its name and taken away if it stays empty
-    descriptor = ::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    named = false;
-    if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-    {
-        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        named = descriptor >= 0;
-    }
-    if (descriptor < 0)
-    {
+    case NewFile::Start::Failed:
         fault = std::string("cannot be written (") + std::strerror(errno) + ")";
         return -1;
     }
@@ -116,7 +81,7 @@ int InputRecordWriter::open(const std::string& path)
 
 void InputRecordWriter::write(const InputRecord& input)
 {
-    if (descriptor < 0 || failed)
+    if (!file->isOpen() || failed)
         return;
     Use idle = Use::Idle;
     if (!use.compare_exchange_strong(idle, Use::Writing))
@@ -124,9 +89,9 @@ void InputRecordWriter::write(const InputRecord& input)
     std::string bytes = stepCount == 0 ? header : std::string();
     bytes += formatStep(input);
     bytes += '\n';
-    if (!writeAll(bytes))
+    if (stepCount > 0 && !writeAll(bytes))
         fail(std::string("cannot be written (") + std::strerror(errno) + ")");
-    else if (stepCount == 0 && !giveName())
+    else if (stepCount == 0 && !file->writeFirst(bytes.data(), bytes.size()))
         fail(errno == EEXIST ? "already exists" : std::string("cannot be written (") + std::strerror(errno) + ")");
     else
         ++stepCount;
@@ -135,7 +100,7 @@ void InputRecordWriter::write(const InputRecord& input)
 
 int InputRecordWriter::close()
 {
-    if (descriptor < 0)
+    if (!file->isOpen())
         return -1;
     Use idle = Use::Idle;
     if (!use.compare_exchange_strong(idle, Use::Writing))
@@ -147,16 +112,14 @@ int InputRecordWriter::close()
     if (stepCount == 0 && !failed)
     {
         // No step: no recording, and no file of that name
-        if (named)
-            unlink(name.c_str());
+        file->discard();
         forget();
         return 0;
     }
     if (!failed && !writeAll(std::string(RECORDING_END_WORD) + " " + std::to_string(stepCount) + "\n"))
         fail(std::string("cannot be written (") + std::strerror(errno) + ")");
-    if (::close(descriptor) != 0 && !failed)
+    if (file->close() != 0 && !failed)
         fail(std::string("cannot be written (") + std::strerror(errno) + ")");
-    descriptor = -1;
     forget();
     return failed ? -1 : 0;
 }
@@ -164,7 +127,7 @@ int InputRecordWriter::close()
 void InputRecordWriter::finishInHaste()
 {
     Use idle = Use::Idle;
-    if (descriptor < 0 || !use.compare_exchange_strong(idle, Use::Finished))
+    if (!file->isOpen() || !use.compare_exchange_strong(idle, Use::Finished))
         return;
     const int steps = stepCount;
     if (steps == 0 || failed)
@@ -179,34 +142,18 @@ void InputRecordWriter::finishInHaste()
     while (count > 0)
         line[at++] = digits[--count];
     line[at++] = '\n';
-    writeWhole(descriptor, line, at);
+    file->write(line, at);
 }
 
 void InputRecordWriter::forget()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
-    descriptor = -1;
-    named = false;
+    file->close();
     use = Use::Idle;
 }
 
 bool InputRecordWriter::writeAll(const std::string& bytes)
 {
-    return writeWhole(descriptor, bytes.data(), bytes.size());
-}
-
-bool InputRecordWriter::giveName()
-{
-    if (named)
-        return true;
-    // The nameless file is linked under its name through its entry in /proc; an existing name is
-    // never replaced
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        return false;
-    named = true;
-    return true;
+    return file->write(bytes.data(), bytes.size());
 }
 
 void InputRecordWriter::fail(const std::string& why)

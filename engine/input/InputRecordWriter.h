@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
+
+class NewFile;
 
 /// Writes each step's input to a new file in the input recording format, a line per step, each
 /// handed to the system as it comes: whatever ends the program, every step before it is in the
@@ -13,7 +16,7 @@
 class InputRecordWriter
 {
 public:
-    InputRecordWriter() = default;
+    InputRecordWriter();
     /// Closes the recording, if still open.
     ~InputRecordWriter();
     InputRecordWriter(const InputRecordWriter&) = delete;
@@ -37,7 +40,7 @@ public:
     /// Safe in a signal handler; close does nothing more afterwards.
     void finishInHaste();
     /// Whether a file is open for writing.
-    bool isOpen() const { return descriptor >= 0; }
+    bool isOpen() const;
     /// Whether a write has failed since open.
     bool hasFailed() const { return failed; }
     /// What went wrong, in a few words; empty while nothing has.
@@ -50,7 +53,6 @@ public:
 
 private:
     bool writeAll(const std::string& bytes);
-    bool giveName();
     void fail(const std::string& why);
     void forget();
 
@@ -62,13 +64,10 @@ private:
         Finished,
     };
 
-    std::string name;
     std::string header;
     std::string program;
     std::string fingerprint;
-    int descriptor = -1;
-    // The file was made without a name (to be linked to it with the first step), or under its name
-    bool named = false;
+    std::unique_ptr<NewFile> file;
     std::atomic<Use> use{Use::Idle};
     std::atomic<int> stepCount{0};
     bool failed = false;

@@ -5,7 +5,8 @@
 
 /// Which keys are held, read for the whole keyboard with one query to the X server per step
 /// instead of one per key. The answers are those of asking the window library key by key, which
-/// is also what it falls back to where no X server can be reached.
+/// is also what it falls back to where no X server can be reached, and what it does on Windows,
+/// where each key's state is a cheap local call.
 class KeyboardSnapshot
 {
 public:

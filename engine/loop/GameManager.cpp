@@ -5,12 +5,11 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "WorldManager.h"
+#include "systemClock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 GameManager& GameManager::getInstance()
 {
@@ -45,6 +44,8 @@ void GameManager::shutDown()
 void GameManager::run()
 {
     vp::LogManager::getInstance().writeLog("in run");
+    // The frame's wait lasts what it asks only with a fine timer (Windows' default is coarser)
+    beginFineTimer();
     while (!gameOver)
     {
         std::fflush(stdout);
@@ -52,8 +53,9 @@ void GameManager::run()
         step();
 
         // Wait out the rest of the frame, measured by one split
-        std::this_thread::sleep_for(std::chrono::milliseconds(frameWait(clock.split())));
+        sleepMilliseconds(frameWait(clock.split()));
     }
+    endFineTimer();
 }
 
 int GameManager::frameWait(std::int64_t elapsed)

@@ -1,9 +1,6 @@
 #include "RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "systemFiles.h"
 
 RegularFile::~RegularFile()
 {
@@ -24,33 +21,31 @@ bool RegularFile::open(const std::string& filename)
 bool RegularFile::adopt(int opened)
 {
     close();
-    struct stat kind = {};
-    if (fstat(opened, &kind) != 0 || !S_ISREG(kind.st_mode) || kind.st_size < 0)
+    std::uint64_t size = 0;
+    if (kindOfOpenFile(opened, &size) != FileKind::RegularFile)
     {
-        ::close(opened);
+        closeFile(opened);
         return false;
     }
     descriptor = opened;
-    bytes = static_cast<std::uint64_t>(kind.st_size);
+    bytes = size;
     setg(chunk.data(), chunk.data(), chunk.data());
     return true;
 }
 
 bool RegularFile::namesRegularFile(const std::string& filename)
 {
-    struct stat kind = {};
-    return !filename.empty() && stat(filename.c_str(), &kind) == 0 && S_ISREG(kind.st_mode);
+    return !filename.empty() && kindOfName(filename) == FileKind::RegularFile;
 }
 
 int RegularFile::openWithoutWaiting(const std::string& filename)
 {
-    return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return openForReading(filename);
 }
 
 void RegularFile::close()
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
+    closeFile(descriptor);
     descriptor = -1;
     bytes = 0;
     setg(nullptr, nullptr, nullptr);
@@ -58,16 +53,7 @@ void RegularFile::close()
 
 long long RegularFile::readSome(void* data, std::size_t count)
 {
-    if (descriptor < 0)
-        return -1;
-    for (;;)
-    {
-        const ssize_t got = ::read(descriptor, data, count);
-        if (got >= 0)
-            return static_cast<long long>(got);
-        if (errno != EINTR)
-            return -1;
-    }
+    return readFile(descriptor, data, count);
 }
 
 RegularFile::int_type RegularFile::underflow()
@@ -92,14 +78,14 @@ std::optional<std::size_t> RegularFile::read(void* data, std::size_t count)
 
 std::optional<std::size_t> RegularFile::seek(std::size_t position)
 {
-    if (descriptor < 0 || lseek(descriptor, static_cast<off_t>(position), SEEK_SET) < 0)
+    if (seekFile(descriptor, static_cast<long long>(position)) < 0)
         return std::nullopt;
     return position;
 }
 
 std::optional<std::size_t> RegularFile::tell()
 {
-    const off_t place = descriptor < 0 ? -1 : lseek(descriptor, 0, SEEK_CUR);
+    const long long place = tellFile(descriptor);
     if (place < 0)
         return std::nullopt;
     return static_cast<std::size_t>(place);
@@ -121,14 +107,12 @@ sf::Int64 RegularFile::read(void* data, sf::Int64 count)
 
 sf::Int64 RegularFile::seek(sf::Int64 position)
 {
-    if (descriptor < 0 || position < 0 || lseek(descriptor, static_cast<off_t>(position), SEEK_SET) < 0)
-        return -1;
-    return position;
+    return seekFile(descriptor, position);
 }
 
 sf::Int64 RegularFile::tell()
 {
-    return descriptor < 0 ? -1 : lseek(descriptor, 0, SEEK_CUR);
+    return tellFile(descriptor);
 }
 
 sf::Int64 RegularFile::getSize()

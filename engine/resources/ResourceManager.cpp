@@ -2,14 +2,13 @@
 
 #include "RegularFile.h"
 #include "Sprite.h"
+#include "systemFiles.h"
 
 #include <SFML/System/Err.hpp>
 #include <cerrno>
 #include <cstddef>
 #include <istream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace
@@ -86,15 +85,15 @@ int ResourceManager::startUp()
 
 LoadProblem ResourceManager::fileProblem(const std::string& filename)
 {
-    struct stat kind = {};
     if (filename.empty())
         return LoadProblem::MissingFile;
     // A folder on the way that may not be searched hides the file: it cannot be read
-    if (stat(filename.c_str(), &kind) != 0)
+    const FileKind kind = kindOfName(filename);
+    if (kind == FileKind::Missing)
         return errno == EACCES ? LoadProblem::Unreadable : LoadProblem::MissingFile;
-    if (!S_ISREG(kind.st_mode))
+    if (kind != FileKind::RegularFile)
         return LoadProblem::NotRegularFile;
-    if (access(filename.c_str(), R_OK) != 0)
+    if (!mayRead(filename))
         return LoadProblem::Unreadable;
     return LoadProblem::None;
 }

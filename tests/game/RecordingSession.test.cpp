@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <vector>
+#endif
 
 namespace
 {
@@ -99,7 +101,9 @@ TEST_F(RecordingSessionTest, AFileThatCannotBeWrittenOrReadGetsOneLineAndStatusT
     folder.write("best.vpr", "vesperine input recording\nversion 1\nh53\nend 1\n");
     folder.write("vesperine.log", "in run\n");
     std::filesystem::create_directory("logs");
+#ifndef _WIN32
     ASSERT_EQ(mkfifo("pipe.vpr", 0600), 0);
+#endif
     const struct
     {
         std::vector<const char*> arguments;
@@ -109,14 +113,21 @@ TEST_F(RecordingSessionTest, AFileThatCannotBeWrittenOrReadGetsOneLineAndStatusT
          "vesperine: no-such-folder/run.vpr: cannot be written (No such file or directory)\n"},
         {{"--record", "best.vpr"},
          "vesperine: best.vpr: already exists; give the recording another name, or remove the file first\n"},
+#ifndef _WIN32
+        // Windows keeps its pipes outside the folders
         {{"--record", "pipe.vpr"},
          "vesperine: pipe.vpr: already exists; give the recording another name, or remove the file first\n"},
+#endif
         {{"--record", "logs"}, "vesperine: logs: is a folder\n"},
         {{"--record", "vesperine.log"},
          "vesperine: vesperine.log: is the game's log; give the recording another name\n"},
         {{"--record", "logs/../vesperine.log"},
          "vesperine: logs/../vesperine.log: is the game's log; give the recording another name\n"},
+#ifdef _WIN32
+        {{"--replay", "NUL"}, "vesperine: NUL: is not a plain file\n"},
+#else
         {{"--replay", "pipe.vpr"}, "vesperine: pipe.vpr: is not a plain file\n"},
+#endif
         {{"--replay", "junk.vpr"}, "vesperine: junk.vpr: is not an input recording\n"},
         {{"--replay", "gone.vpr"}, "vesperine: gone.vpr: cannot be opened (No such file or directory)\n"},
         {{"--demo"}, "vesperine: demo/won-game.vpr: cannot be opened (No such file or directory)\n"},
@@ -244,6 +255,7 @@ TEST_F(RecordingSessionTest, OnlyTheDemoGetsItsCaptions)
     }
 }
 
+#ifndef _WIN32
 // A recording that cannot be written further (the disk full) is named at once, on one line, and
 // the game goes on; the run then ends with status 1 and no second line. Run in a child process,
 // whose file size limit stands for the full disk.
@@ -277,3 +289,4 @@ TEST_F(RecordingSessionTest, AFullDiskIsToldAtOnceAndTheRunEndsWithStatusOne)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed, counting from 10";
 }
+#endif

@@ -5,17 +5,30 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "vp-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    // A new folder of a random name, made by this test alone (create_directory fails on one
+    // that is there already)
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    const char* const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    bool made = false;
+    for (int attempt = 0; attempt < 100 && !made; ++attempt)
+    {
+        std::string name = "vp-test-";
+        for (int i = 0; i < 6; ++i)
+            name += letters[std::uniform_int_distribution<int>(0, 61)(draw)];
+        folder = (fs::temp_directory_path() / name).string();
+        std::error_code failed;
+        made = fs::create_directory(folder, failed) && !failed;
+    }
+    if (!made)
         ADD_FAILURE() << "cannot create a temporary folder";
-    folder = pattern;
     previous = fs::current_path().string();
     fs::current_path(folder);
 }
@@ -45,6 +58,9 @@ std::string TempFolder::read(const std::string& name)
 
 void TempFolder::provideFont() const
 {
-    std::error_code ignored;
-    fs::create_symlink(fs::path(sourceFolder()) / "vp-font.ttf", fs::path(folder) / "vp-font.ttf", ignored);
+    std::error_code failed;
+    fs::create_symlink(fs::path(sourceFolder()) / "vp-font.ttf", fs::path(folder) / "vp-font.ttf", failed);
+    // Where links need privileges (Windows), a copy
+    if (failed)
+        fs::copy_file(fs::path(sourceFolder()) / "vp-font.ttf", fs::path(folder) / "vp-font.ttf", failed);
 }

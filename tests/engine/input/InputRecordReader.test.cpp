@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -274,9 +276,15 @@ TEST(InputRecordReader, AFileOfTheLargestSizeIsReadAndAByteMoreIsRefused)
 TEST(InputRecordReader, ANamedPipeOrAFolderIsRefusedWithoutWaiting)
 {
     const TempFolder folder;
-    ASSERT_EQ(mkfifo("pipe.vpr", 0600), 0);
+#ifdef _WIN32
+    // Windows keeps its pipes outside the folders: a device stands for them
+    const char* const notPlain = "NUL";
+#else
+    const char* const notPlain = "pipe.vpr";
+    ASSERT_EQ(mkfifo(notPlain, 0600), 0);
+#endif
     InputRecordReader reader;
-    EXPECT_EQ(reader.open("pipe.vpr"), -1);
+    EXPECT_EQ(reader.open(notPlain), -1);
     EXPECT_EQ(reader.getFault(), "is not a plain file");
     EXPECT_EQ(reader.open("."), -1);
     EXPECT_EQ(reader.getFault(), "is a folder");

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace
 {
@@ -131,19 +133,27 @@ TEST(InputRecordWriter, ANameTakenOrAFileThatCannotBeMadeIsRefusedWithItsReason)
     folder.write("saved.vpr", "a saved game\n");
     folder.write("plain-file", "");
     std::filesystem::create_directory("folder.vpr");
-    std::filesystem::create_symlink("nowhere/target.vpr", "dangling.vpr");
     const struct
     {
         const char* path;
         const char* fault;
     } cases[] = {
         {"saved.vpr", "already exists"},
-        {"dangling.vpr", "already exists"},
-        {"/dev/full", "already exists"},
         {"folder.vpr", "is a folder"},
         {"no-such-folder/steps.vpr", "cannot be written (No such file or directory)"},
+#ifdef _WIN32
+        // Windows tells no file on the way from no folder on the way
+        {"plain-file/steps.vpr", "cannot be written (No such file or directory)"},
+#else
+        // Links need privileges on Windows, and it has no /dev/full
+        {"dangling.vpr", "already exists"},
+        {"/dev/full", "already exists"},
         {"plain-file/steps.vpr", "cannot be written (Not a directory)"},
+#endif
     };
+#ifndef _WIN32
+    std::filesystem::create_symlink("nowhere/target.vpr", "dangling.vpr");
+#endif
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
@@ -158,6 +168,7 @@ TEST(InputRecordWriter, ANameTakenOrAFileThatCannotBeMadeIsRefusedWithItsReason)
     EXPECT_FALSE(exists("nowhere")) << "the link's target was not made";
 }
 
+#ifndef _WIN32
 // A disk that fills up: the first step that cannot be written is told at once, once, the steps
 // before it stay readable, nothing more is written, and close fails however it ends; opened again,
 // the writer starts clean. Run in a child process, whose file size limit stands for the full disk.
@@ -211,6 +222,7 @@ TEST(InputRecordWriter, AStepLostOnAFullDiskIsToldAtOnceAndMakesCloseFail)
     ASSERT_EQ(reader.open("again.vpr"), 0) << reader.getFault();
     EXPECT_EQ(reader.getStepCount(), 1);
 }
+#endif
 
 // What a signal handler calls before the program ends at once: the end line after the steps, and
 // nothing more from close

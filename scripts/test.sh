@@ -216,4 +216,13 @@ scripts/check-engine-package.sh build-test
 phase "API reference"
 scripts/check-docs.sh
 
+# The Windows program: the libraries under it, cross-built with mingw-w64 from Debian's sources
+# once into a cache outside the clone (the first time a phase of its own, of some minutes; then
+# seconds), then the program, its zip and installer, tested under wine on a desktop of its own
+phase "Windows libraries (built once, then cached)"
+checked "Windows libraries" 5400 scripts/windows-libs.sh "$jobs"
+phase "Windows program, zip and installer under wine"
+job_note["Windows program, zip and installer under wine"]="run alone: BUILD=build-test scripts/test-windows.sh"
+checked "Windows program, zip and installer under wine" 1800 env BUILD=build-test scripts/test-windows.sh "$jobs"
+
 phase_table

@@ -213,9 +213,10 @@ linux_game=$!
 window="$(new_window)"
 linux_shots=()
 if [ -n "$window" ] && wait_for_title "$window"; then
-    for i in 1 2 3 4 5 6; do
+    # Ten pictures at a pace out of step with the torches', so that each of their frames is seen
+    for i in 1 2 3 4 5 6 7 8 9 10; do
         shot "$window" "$scratch/linux-$i.xwd" && linux_shots+=("$scratch/linux-$i.xwd")
-        sleep 0.3
+        sleep 0.17
     done
     press_q "$window"
 fi
@@ -244,9 +245,9 @@ steps_until_q() {
     else
         # Pictures of the title, compared once the run is over: both runs take them alike
         local i
-        for i in 1 2 3; do
+        for i in 1 2 3 4 5; do
             shot "$window" "$scratch/$run-$i.xwd"
-            sleep 0.3
+            sleep 0.17
         done
     fi
     sleep "$seconds"

@@ -72,13 +72,13 @@ test_packages=(
     "valgrind|memcheck runs of the whole game (docs/testing.md); the soak test reads its header to know when it runs under it"
     "imagemagick|convert and mogrify: scripts/demo.sh makes the README's animation of the demo from its frames"
 )
+wine_package="wine|runs the Windows program and its tests on this machine"
 windows_packages=(
     "mingw-w64|the compilers for 64-bit Windows and their C and C++ runtime libraries"
     "g++-mingw-w64-x86-64-posix|the Windows C++ compiler with POSIX threads (std::thread, std::mutex)"
     "gcc-mingw-w64-x86-64-posix|the Windows C compiler with POSIX threads, for the libraries under SFML"
     "libz-mingw-w64-dev|zlib for Windows"
     "dpkg-dev|dpkg-source, which unpacks the Debian source packages of the Windows libraries"
-    "wine|runs the Windows program and its tests on this machine"
     "nsis|makensis, which builds the Windows installer"
     "icoutils|icotool, which makes the Windows program's icon from data/vesperine.png"
     "zip|packs the Windows program's zip"
@@ -165,6 +165,17 @@ if [ "$level" = test ] && ! installed "${format_package%%|*}"; then
         wanted+=("$format_package")
     else
         echo "setup: clang-format-$format_version is not packaged on this release; the format check will be skipped"
+    fi
+fi
+
+# wine where the release has it: a release can drop it for a while (testing has, at times), and the
+# Windows program is then built and packed but not run
+if { [ "$level" = windows ] || [ "$level" = test ]; } && ! installed "${wine_package%%|*}"; then
+    compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null || update_lists
+    if [ -n "$(candidate "${wine_package%%|*}")" ]; then
+        wanted+=("$wine_package")
+    else
+        echo "setup: wine is not packaged on this release; the Windows program will be built and packed, not run"
     fi
 fi
 

@@ -35,6 +35,13 @@ name="vesperine-$version-windows-x64"
 zip_file="$root/build-windows/$name.zip"
 installer="$root/build-windows/vesperine-$version-setup.exe"
 
+# A release without wine (scripts/setup.sh says so) still builds, checks and packs the program
+if ! command -v wine >/dev/null; then
+    echo "test-windows: wine is not installed (this release does not package it): $name.zip and" \
+        "vesperine-$version-setup.exe are built and their imports checked, but not run"
+    exit 0
+fi
+
 scratch="$(mktemp -d)"
 cleanup() {
     # Every wine folder's server ends with its folder

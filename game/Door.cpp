@@ -2,6 +2,7 @@
 
 #include "Boss.h"
 #include "BossHealth.h"
+#include "DoorOpening.h"
 #include "Event.h"
 #include "Gnat.h"
 #include "ResourceManager.h"
@@ -51,6 +52,7 @@ int Door::eventHandler(const Event* event)
             Sound* opening = ResourceManager::getInstance().getSound(DOOR_OPEN_SOUND);
             new Boss;
             new BossHealth;
+            new DoorOpening(getPosition());
             if (opening != nullptr)
                 opening->play(false);
             WorldManager::getInstance().markForDelete(this);

@@ -11,6 +11,7 @@ inline constexpr const char* PLAYER_SPELL_TYPE = "PlayerSpell";
 inline constexpr const char* WALL_TYPE = "Wall";
 inline constexpr const char* TILE_TYPE = "Tile";
 inline constexpr const char* DOOR_TYPE = "Door";
+inline constexpr const char* DOOR_OPENING_TYPE = "DoorOpening";
 inline constexpr const char* BUTTON_TYPE = "Button";
 inline constexpr const char* POWERUP_TYPE = "PowerUp";
 inline constexpr const char* RETICLE_TYPE = "Reticle";

@@ -30,6 +30,7 @@ inline constexpr const char* WALL_H_30_SPRITE = "Wall-H-30";
 inline constexpr const char* WALL_H_34_SPRITE = "Wall-H-34";
 inline constexpr const char* WALL_V_10_SPRITE = "Wall-V-10";
 inline constexpr const char* DOOR_SPRITE = "Door";
+inline constexpr const char* DOOR_OPENING_SPRITE = "DoorOpening";
 inline constexpr const char* BUTTON_SPRITE = "Button";
 inline constexpr const char* BULLET1_SPRITE = "Bullet1";
 inline constexpr const char* BULLET2_SPRITE = "Bullet2";
@@ -100,6 +101,7 @@ inline constexpr ResourceRow RESOURCE_TABLE[] = {
     {ResourceKind::Sprite, GNAT_SPRITE, "sprites/gnat-spr.txt"},
     {ResourceKind::Sprite, HEAL_SPRITE, "sprites/power-up-heal-spr.txt"},
     {ResourceKind::Sprite, MOSQUITO_SPRITE, "sprites/mosquito-spr.txt"},
+    {ResourceKind::Sprite, DOOR_OPENING_SPRITE, "sprites/door-open-spr.txt"},
 };
 
 /// How many rows of the table are of this kind.
@@ -113,6 +115,6 @@ constexpr int resourceCount(ResourceKind kind)
 }
 
 // A row added or lost shows here first
-static_assert(resourceCount(ResourceKind::Sprite) == 26, "the game has 26 sprites");
+static_assert(resourceCount(ResourceKind::Sprite) == 27, "the game has 27 sprites");
 static_assert(resourceCount(ResourceKind::Sound) == 12, "the game has 12 sound effects");
 static_assert(resourceCount(ResourceKind::Music) == 1, "the game has 1 music track");

@@ -70,6 +70,30 @@ TEST_F(DoorTest, OpensOnTheSecondPressIntoOneBossAndGoes)
     EXPECT_EQ(countOfType("Boss"), 1);
 }
 
+TEST_F(DoorTest, ItsOpeningIsSeenForFifteenStepsAndTouchesNothing)
+{
+    buttonPressed();
+    buttonPressed();
+    WorldManager::getInstance().update();
+    ASSERT_EQ(countOfType("DoorOpening"), 1);
+    const Object* opening = firstOfType("DoorOpening");
+    EXPECT_EQ(opening->getPosition(), Vector(50, 3));
+    EXPECT_EQ(opening->getSolidness(), Solidness::Intangible) << "the gap is open at once";
+    EXPECT_EQ(opening->getAnimation().getSprite()->getLabel(), "DoorOpening");
+    EXPECT_EQ(opening->getBox().getHorizontal(), 1);
+    EXPECT_EQ(opening->getBox().getVertical(), 5);
+
+    // Three frames of five steps each, then it goes
+    for (int step = 1; step <= 15; ++step)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(countOfType("DoorOpening"), 1);
+        broadcastStepEvent();
+        WorldManager::getInstance().update();
+    }
+    EXPECT_EQ(countOfType("DoorOpening"), 0);
+}
+
 TEST_F(DoorTest, AThirdPressBeforeItIsRemovedMakesAnotherBoss)
 {
     buttonPressed();

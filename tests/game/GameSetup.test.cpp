@@ -147,7 +147,7 @@ TEST(ResourceTable, NamesEachLabelOnceAndEveryDataFileOfTheGame)
         EXPECT_TRUE(std::filesystem::is_regular_file(inProject(row.file)));
         ++counts[static_cast<int>(row.kind)];
     }
-    EXPECT_EQ(counts[static_cast<int>(ResourceKind::Sprite)], 26);
+    EXPECT_EQ(counts[static_cast<int>(ResourceKind::Sprite)], 27);
     EXPECT_EQ(counts[static_cast<int>(ResourceKind::Sound)], 12);
     EXPECT_EQ(counts[static_cast<int>(ResourceKind::Music)], 1);
 

@@ -142,7 +142,7 @@ TEST(reportMissingData, AnEmptySpritesFolderNamesEverySpriteFileOfTheTable)
     for (const ResourceRow& row : RESOURCE_TABLE)
         if (row.kind == ResourceKind::Sprite)
             spriteFiles.push_back(row.file);
-    ASSERT_EQ(spriteFiles.size(), 26U);
+    ASSERT_EQ(spriteFiles.size(), 27U);
     ASSERT_EQ(lines.size(), spriteFiles.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find("the file " + spriteFiles[i] + " is missing"), std::string::npos) << lines[i];

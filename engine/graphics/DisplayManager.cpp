@@ -19,10 +19,6 @@ const sf::Color BACKGROUND(0, 0, 0, 255);
 // Glyph quads reach one texel past the glyph on every side, so smoothing fades out cleanly
 constexpr float GLYPH_PADDING = 1.0f;
 
-// How far a character's glyph may reach from its cell's place, in character sizes: a glyph's box
-// lies within two of its sizes of its origin, on the baseline one size below the place
-constexpr double CELL_REACH = 3.0;
-
 // Centre of the small white square the font texture keeps at its top-left corner: untextured
 // shapes sample it, so cells, glyphs and outlines share one texture and go out together
 const OcclusionGrid::Rect WHITE_TEXEL{1.0f, 1.0f, 1.0f, 1.0f};
@@ -105,6 +101,7 @@ int DisplayManager::startUp()
     fontLoaded = openFont(font, FONT_FILE);
     if (!fontLoaded)
         return -1;
+    measureReach();
     return 0;
 }
 
@@ -360,9 +357,8 @@ DisplayManager::CellSpan DisplayManager::rowsInWindow(float first, int count) co
 }
 
 // Cell i of the run has its pixel place at (first + i - viewCorner) x cellSize. What it draws
-// stays within CELL_REACH character sizes and one cell of that place (its background lies within
-// the cell, nudged by a fraction of it). The span keeps one cell more at each end, so rounding
-// never leaves out a cell that the window would show.
+// stays within the cell's reach of the cell that starts there. The span keeps one cell more at
+// each end, so rounding never leaves out a cell that the window would show.
 DisplayManager::CellSpan DisplayManager::cellsInWindow(float first, float viewCorner, int count, float cellSize,
                                                        int windowPixels) const
 {
@@ -372,7 +368,7 @@ DisplayManager::CellSpan DisplayManager::cellsInWindow(float first, float viewCo
     // A place no arithmetic can bound keeps every cell: each is then judged on its own as it queues
     if (!std::isfinite(place))
         return CellSpan{0, count};
-    const double reach = CELL_REACH * static_cast<double>(characterSize()) + static_cast<double>(cellSize);
+    const double reach = static_cast<double>(cellReach) + static_cast<double>(cellSize);
     const double size = static_cast<double>(cellSize);
     const double begin = std::floor(-reach / size - place) - 1;
     const double end = std::ceil((static_cast<double>(windowPixels) + reach) / size - place) + 1;
@@ -415,19 +411,40 @@ const sf::Glyph* DisplayManager::glyphFor(char ch)
 
 // The glyph quad, placed as a one-character bold text at the pixel position places it: on a
 // baseline one character size below the text's top
-void DisplayManager::addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color)
+OcclusionGrid::Rect DisplayManager::glyphArea(Vector pixelPosition, const sf::Glyph& glyph) const
 {
     const float px = pixelPosition.getX();
     const float py = pixelPosition.getY();
     const float baseline = static_cast<float>(characterSize());
     const sf::FloatRect& bounds = glyph.bounds;
+    // The same sums as the text's own vertices, so smoothing lands alike
+    return OcclusionGrid::Rect{px + (rectLeft(bounds) - GLYPH_PADDING),
+                               py + (baseline + (rectTop(bounds) - GLYPH_PADDING)),
+                               px + (rectLeft(bounds) + rectWidth(bounds) + GLYPH_PADDING),
+                               py + (baseline + (rectTop(bounds) + rectHeight(bounds) + GLYPH_PADDING))};
+}
+
+// Every glyph of the font is looked up once here, so the margin holds for characters not yet drawn
+void DisplayManager::measureReach()
+{
+    // A cell's background sits a tenth of a cell left of its place and a fifth of one lower
+    float reach = std::max(cellWidth() / 10, cellHeight() / 5);
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const sf::Glyph* glyph = glyphFor(static_cast<char>(byte));
+        if (glyph == nullptr)
+            continue;
+        const OcclusionGrid::Rect area = glyphArea(Vector(0, 0), *glyph);
+        reach = std::max({reach, -area.left, -area.top, area.right - cellWidth(), area.bottom - cellHeight()});
+    }
+    cellReach = reach;
+}
+
+void DisplayManager::addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color)
+{
     const sf::IntRect& texels = glyph.textureRect;
     QuadBatch::Quad quad;
-    // The same sums as the text's own vertices, so smoothing lands alike
-    quad.area = OcclusionGrid::Rect{px + (rectLeft(bounds) - GLYPH_PADDING),
-                                    py + (baseline + (rectTop(bounds) - GLYPH_PADDING)),
-                                    px + (rectLeft(bounds) + rectWidth(bounds) + GLYPH_PADDING),
-                                    py + (baseline + (rectTop(bounds) + rectHeight(bounds) + GLYPH_PADDING))};
+    quad.area = glyphArea(pixelPosition, glyph);
     quad.texels = OcclusionGrid::Rect{static_cast<float>(rectLeft(texels)) - GLYPH_PADDING,
                                       static_cast<float>(rectTop(texels)) - GLYPH_PADDING,
                                       static_cast<float>(rectLeft(texels) + rectWidth(texels)) + GLYPH_PADDING,

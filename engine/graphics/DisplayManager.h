@@ -105,6 +105,10 @@ public:
     /// Of `count` cells one under another from world row `first`, those whose drawing may reach
     /// the window; none without a window.
     CellSpan rowsInWindow(float first, int count) const;
+    /// How far, in pixels, what a character draws may reach past its cell: the largest overhang
+    /// of any glyph of the font at the window's character size (or of the cell's background),
+    /// measured at start-up; 0 before. Frames leave out the cells farther than that from the window.
+    float getCellReach() const { return cellReach; }
     /// Characters drawn since start-up (calls of drawCharacter with a window): for measuring what
     /// the callers leave out.
     long long getCharactersDrawn() const { return charactersDrawn; }
@@ -131,6 +135,8 @@ private:
     unsigned int characterSize() const;
     CellSpan cellsInWindow(float first, float viewCorner, int count, float cellSize, int windowPixels) const;
     const sf::Glyph* glyphFor(char ch);
+    OcclusionGrid::Rect glyphArea(Vector pixelPosition, const sf::Glyph& glyph) const;
+    void measureReach();
     void addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color);
     void addFlatQuad(OcclusionGrid::Rect area, sf::Color color);
     void queue(const QuadBatch::Quad& quad);
@@ -168,4 +174,5 @@ private:
     std::array<sf::Glyph, 256> glyphs;
     std::array<signed char, 256> glyphState{};
     long long charactersDrawn = 0;
+    float cellReach = 0;
 };

@@ -797,12 +797,62 @@ const HugeFramePlace HUGE_FRAME_PLACES[] = {
 };
 } // namespace
 
+// What each character of the font lights stays within the cell's reach of its own cell: the
+// margin frames are clipped by is the font's real overhang, not a guess. Characters are drawn
+// six columns and four rows apart, so that no two overhangs meet.
+TEST_F(DisplayManagerWindow, EveryGlyphLightsOnlyPixelsWithinTheCellsReach)
+{
+    const float reach = display().getCellReach();
+    ASSERT_GT(reach, 0.0f);
+    EXPECT_LT(reach, display().cellWidth()) << "an overhang of a whole cell would be drawn by its neighbour";
+    const float cellWidth = display().cellWidth();
+    const float cellHeight = display().cellHeight();
+    float widest = 0;
+    int byte = 1;
+    while (byte < 256)
+    {
+        clearWindow();
+        std::vector<std::pair<int, Vector>> placed;
+        for (int row = 2; row + 2 < 24 && byte < 256; row += 4)
+            for (int column = 2; column + 4 < 85 && byte < 256; column += 6, ++byte)
+            {
+                const Vector cell(static_cast<float>(column), static_cast<float>(row));
+                display().drawCharacter(cell, static_cast<char>(byte), Color::White);
+                placed.emplace_back(byte, display().cellsToPixels(cell));
+            }
+        const sf::Image image = captureWindow();
+        for (const auto& [ch, place] : placed)
+        {
+            SCOPED_TRACE(testing::Message() << "byte " << ch);
+            // The lit pixels of the character, looked for two cells all round
+            const int left = static_cast<int>(place.getX() - 2 * cellWidth);
+            const int top = static_cast<int>(place.getY() - 2 * cellHeight);
+            for (int y = top; y < top + static_cast<int>(5 * cellHeight); ++y)
+                for (int x = left; x < left + static_cast<int>(5 * cellWidth); ++x)
+                {
+                    if (pixelAt(image, static_cast<unsigned>(x), static_cast<unsigned>(y)) == sf::Color::Black)
+                        continue;
+                    const float pastLeft = place.getX() - static_cast<float>(x);
+                    const float pastRight = static_cast<float>(x + 1) - (place.getX() + cellWidth);
+                    const float pastTop = place.getY() - static_cast<float>(y);
+                    const float pastBottom = static_cast<float>(y + 1) - (place.getY() + cellHeight);
+                    const float past = std::max({pastLeft, pastRight, pastTop, pastBottom});
+                    widest = std::max(widest, past);
+                    ASSERT_LE(past, reach) << "pixel " << x << "," << y;
+                }
+        }
+        display().swapBuffers();
+    }
+    EXPECT_GT(widest, 0.0f) << "some glyph of the font overhangs its cell";
+}
+
 TEST_F(DisplayManagerWindow, AFrameFarLargerThanTheWindowDrawsOnlyTheCellsThatMayShow)
 {
     const Frame frame = hugeFrame();
-    // The 80 x 24 grid and the strip beyond it, with a margin of several cells all round for
-    // glyphs that overhang their cells: not a twelfth of the frame
-    constexpr long long MOST_CELLS = 110 * 36;
+    // The window's 86 columns (the last one in part) and 24 rows, and three cells more all round:
+    // two for the cell's reach, which is less than a cell but may begin within one, and one for
+    // rounding. A margin larger than the font needs would draw more.
+    constexpr long long MOST_CELLS = (86 + 6) * (24 + 6);
     for (const HugeFramePlace& place : HUGE_FRAME_PLACES)
     {
         SCOPED_TRACE(place.what);

@@ -178,14 +178,13 @@ int DisplayManager::drawOutline(Box worldBox, Color color)
         return -1;
     if (color == Color::Undefined)
         return -1;
-    const Vector pixelPos = cellsToPixels(worldToView(worldBox.getCorner()));
-    const float width = worldBox.getHorizontal() * cellWidth();
-    const float height = worldBox.getVertical() * cellHeight();
-
-    const float left = std::min(pixelPos.getX(), pixelPos.getX() + width);
-    const float top = std::min(pixelPos.getY(), pixelPos.getY() + height);
-    const float right = std::max(pixelPos.getX(), pixelPos.getX() + width);
-    const float bottom = std::max(pixelPos.getY(), pixelPos.getY() + height);
+    const OcclusionGrid::Rect box = pixelBox(worldBox);
+    const float left = box.left;
+    const float top = box.top;
+    const float right = box.right;
+    const float bottom = box.bottom;
+    const float width = right - left;
+    const float height = bottom - top;
     const sf::Color edge = toSfColor(color);
     // An empty box has no inside to frame: as the window library's outlined rectangle, a box
     // without width is a bar one pixel either side of its left edge, one without height a bar
@@ -205,6 +204,25 @@ int DisplayManager::drawOutline(Box worldBox, Color color)
     addFlatQuad(edgeAt(left - 1, top, 1, bottom - top), edge);
     addFlatQuad(edgeAt(right, top, 1, bottom - top), edge);
     return 0;
+}
+
+int DisplayManager::drawFilledBox(Box worldBox, Color color)
+{
+    if (!window || color == Color::Undefined)
+        return -1;
+    addFlatQuad(pixelBox(worldBox), toSfColor(color));
+    return 0;
+}
+
+// A box of world cells in window pixels, its corners ordered whatever the box's signs
+OcclusionGrid::Rect DisplayManager::pixelBox(Box worldBox) const
+{
+    const Vector corner = cellsToPixels(worldToView(worldBox.getCorner()));
+    const float width = worldBox.getHorizontal() * cellWidth();
+    const float height = worldBox.getVertical() * cellHeight();
+    return OcclusionGrid::Rect{
+        std::min(corner.getX(), corner.getX() + width), std::min(corner.getY(), corner.getY() + height),
+        std::max(corner.getX(), corner.getX() + width), std::max(corner.getY(), corner.getY() + height)};
 }
 
 int DisplayManager::swapBuffers()

@@ -74,6 +74,9 @@ public:
     int drawScreenString(Vector screenCell, std::string text, Justification justification, Color color);
     /// Draws a one-pixel outline around a box of world cells. 0, or -1 without a window or for Undefined.
     int drawOutline(Box worldBox, Color color);
+    /// Fills a box of world cells with the colour (Black blanks it, as a character blanks its
+    /// cell). 0, or -1 without a window or for Undefined.
+    int drawFilledBox(Box worldBox, Color color);
     /// Shows the frame drawn so far, then clears the drawing buffer to black. 0, or -1 without a window.
     int swapBuffers();
 
@@ -135,6 +138,7 @@ private:
     unsigned int characterSize() const;
     CellSpan cellsInWindow(float first, float viewCorner, int count, float cellSize, int windowPixels) const;
     const sf::Glyph* glyphFor(char ch);
+    OcclusionGrid::Rect pixelBox(Box worldBox) const;
     OcclusionGrid::Rect glyphArea(Vector pixelPosition, const sf::Glyph& glyph) const;
     void measureReach();
     void addGlyphQuad(Vector pixelPosition, const sf::Glyph& glyph, sf::Color color);

@@ -37,12 +37,15 @@ int ViewObject::draw()
 
     const Vector pos = viewToWorld(getPosition());
     DisplayManager& display = DisplayManager::getInstance();
+    const float n = static_cast<float>(text.size());
+    const Box frame(Vector(pos.getX() - n * 0.5f, pos.getY()), n, 1.0f);
+    // The whole inside of the frame is blanked first: the characters' own blanks leave slivers at
+    // its edges, where the smoothed edges of what lies under the display would show
+    if (border)
+        display.drawFilledBox(frame, Color::Black);
     display.drawString(pos, text, Justification::Center, color);
     if (border)
-    {
-        const float n = static_cast<float>(text.size());
-        display.drawOutline(Box(Vector(pos.getX() - n * 0.5f, pos.getY()), n, 1.0f), color);
-    }
+        display.drawOutline(frame, color);
     return 0;
 }
 

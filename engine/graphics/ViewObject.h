@@ -32,7 +32,8 @@ public:
 
     /// Handles view events (0, acted on or not); -1 for every other event.
     int eventHandler(const Event* event) override;
-    /// Draws " caption value" centred on its place, with a trailing space and a rectangle when bordered. Always 0.
+    /// Draws " caption value" centred on its place; bordered, with a trailing space, in a rectangle
+    /// whose inside it blanks first. Always 0.
     int draw() override;
 
     /// Places the object at the location in the current view and remembers it.

@@ -1,4 +1,5 @@
 #include "Bullet.h"
+#include "DisplayManager.h"
 #include "Enemy.h"
 #include "EventMouse.h"
 #include "EventStep.h"
@@ -58,6 +59,22 @@ protected:
     {
         ASSERT_TRUE(startDisplay());
         HudTest::SetUp();
+    }
+
+    // The inside of a display's frame in the picture: the two full-height lines of its colour
+    // either side of the display's place, on its row
+    static PixelArea frameOf(const sf::Image& image, const ViewObject& display)
+    {
+        const Vector place = DisplayManager::getInstance().cellsToPixels(display.getPosition());
+        const int top = static_cast<int>(place.getY());
+        const auto isEdge = [&](int x) { return pixelsOf(image, PixelArea(x, top, 1, 32), sf::Color::Green) == 32; };
+        int left = static_cast<int>(place.getX());
+        while (left > 0 && !isEdge(left - 1))
+            --left;
+        int right = static_cast<int>(place.getX());
+        while (right < 1023 && !isEdge(right))
+            ++right;
+        return PixelArea(left, top, right - left, 32);
     }
 };
 
@@ -260,6 +277,14 @@ TEST_F(HudWindow, NothingOfTheWorldDrawsOverTheDisplays)
     WorldManager::getInstance().draw();
     const sf::Image covered = captureWindow();
     EXPECT_EQ(inkRow(covered, 1, 0, 79), hudRow);
-    for (int column = 0; column < 80; ++column)
-        EXPECT_EQ(pixelsOf(covered, cellPixels(column, 1), sf::Color::Red), 0) << "column " << column;
+    // Not a pixel of them inside any display's frame, up to its edges
+    for (const ViewObject* display : {hud->getHpView(), hud->getSpellsView(), static_cast<ViewObject*>(score)})
+    {
+        const PixelArea frame = frameOf(alone, *display);
+        SCOPED_TRACE(testing::Message() << "the display from pixel " << frame.left << " to "
+                                        << frame.left + frame.width);
+        ASSERT_GT(frame.width, 5 * 12);
+        EXPECT_EQ(pixelsOf(covered, frame, sf::Color::Red), 0);
+        EXPECT_GT(pixelsOf(covered, frame, sf::Color::Green), 0);
+    }
 }

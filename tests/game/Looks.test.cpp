@@ -94,6 +94,14 @@ TEST_F(LooksWindow, TheHeroShowsItsFacingAndStaysInSightWhileStriking)
     auto* hero = new Player;
     hero->setPosition(Vector(40, 12));
     const auto side = [](const sf::Image& image, int column) { return litPixels(image, cellPixels(column, 12)); };
+    // Of a cell, the part its own drawing blanks: a character's blank sits a tenth of a cell left
+    // of the cell and a fifth of one lower, so the cell's last column of pixels and its first six
+    // rows are another's to blank
+    const auto repainted = [](const sf::Image& image, int column)
+    {
+        const PixelArea cell = cellPixels(column, 12);
+        return litPixels(image, PixelArea(cell.left, cell.top + 7, cell.width - 1, cell.height - 7));
+    };
 
     // Facing right at first: the point is on the right
     sf::Image shown = drawnFrame();
@@ -113,8 +121,8 @@ TEST_F(LooksWindow, TheHeroShowsItsFacingAndStaysInSightWhileStriking)
     ASSERT_EQ(countOfType(PLAYER_MELEE_TYPE), 1);
     hero->setPosition(Vector(40, 12));
     shown = drawnFrame();
-    // Whole but for a pixel or two of the stroke's glyphs at the edges of the cells
+    // Whole: the stroke's glyphs show only at the edges of the cells that the hero leaves to others
     for (int column = 39; column <= 41; ++column)
-        EXPECT_NEAR(side(shown, column), side(alone, column), 3) << "the hero's cell " << column;
+        EXPECT_EQ(repainted(shown, column), repainted(alone, column)) << "the hero's cell " << column;
     EXPECT_EQ(inkRow(shown, 12, 39, 41), "WWW");
 }

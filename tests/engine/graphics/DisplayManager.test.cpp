@@ -721,7 +721,17 @@ TEST_F(DisplayManagerWindow, ViewObjectDrawsItsLineAndRectangle)
         EXPECT_EQ(
             pixelsOf(image, PixelArea(frame.left - 1, frame.top + frame.height, frame.width + 2, 1), sf::Color::Yellow),
             frame.width + 2);
+
+        // What lies under the display is blanked inside the frame, to its edges, and only there
+        clearWindow();
+        EXPECT_EQ(display().drawFilledBox(Box(viewToWorld(Vector(30, 0)), 20, 3), Color::Red), 0);
+        health->draw();
+        const sf::Image over = captureWindow();
+        EXPECT_EQ(pixelsOf(over, frame, sf::Color::Red), 0);
+        for (const PixelArea beside : {PixelArea(30 * 12, 0, 5 * 12, 3 * 32), PixelArea(45 * 12, 0, 5 * 12, 3 * 32)})
+            EXPECT_EQ(pixelsOf(over, beside, sf::Color::Red), beside.width * beside.height);
     }
+    EXPECT_EQ(display().drawFilledBox(Box(Vector(0, 0), 1, 1), Color::Undefined), -1);
 }
 
 TEST_F(DisplayManagerWindow, FrameIsDrawnCentredOnItsPosition)

@@ -77,7 +77,8 @@ run_alone_lines() {
             command="$(sed "s/\"--gtest_filter=[^\"]*\"/--gtest_filter='$filter'/" <<<"$command")"
         fi
         echo "run alone: ${prefix:+$prefix }$command"
-    done < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (\([A-Za-z ]*\))$/\1\t\2/p' "$log")
+    # "352 - vp_game_tests.live (Failed)", newer ctest adding the test's labels after it
+    done < <(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (\([A-Za-z ]*\))\([[:space:]].*\)\{0,1\}$/\1\t\2/p' "$log")
 }
 
 # What a check that ended with STATUS tells: passed, or its output, its deadline and how to see it alone

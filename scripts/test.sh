@@ -113,15 +113,22 @@ for binary in vp_engine_tests vp_game_tests; do
     fi
 done
 
-# One clang build serves the sanitizers and the fuzzers: everything with AddressSanitizer (leaks
-# included) and UndefinedBehaviorSanitizer, the fuzz targets with libFuzzer's coverage as well.
-# Warnings are shown but not fatal here: the compiler's checks see the sanitizers'
-# instrumentation and report paths no program takes, and GCC's own manual advises against
-# -Werror with sanitizers. The plain build above compiles the same sources with warnings as errors.
-phase "sanitized and fuzz build (clang)"
-CXX=clang++ cmake -S . -B build-sanitize "${optimised[@]}" "${cache[@]}" -DVP_SANITIZE=ON -DVP_FUZZ=ON \
-    -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
+# Everything again with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, built by
+# GCC: its precompiled headers take the paths the cache makes relative, so a clone in another
+# folder gets every compile from the cache (clang's record absolute ones, which no other clone can
+# reuse). Then clang builds the two fuzz targets, which libFuzzer needs, with the sanitizers of
+# their own; they share no precompiled header. Warnings are shown but not fatal here: the
+# compiler's checks see the sanitizers' instrumentation and report paths no program takes, and
+# GCC's own manual advises against -Werror with sanitizers. The plain build above compiles the same
+# sources with warnings as errors.
+phase "sanitized build (GCC), fuzz build (clang)"
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER="$(command -v g++)" "${optimised[@]}" "${cache[@]}" \
+    -DVP_SANITIZE=ON -DVP_WARNINGS_AS_ERRORS=OFF -DVP_BUILD_TESTS=ON -DVP_BUILD_BENCH=OFF \
+    -DVP_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER="$(command -v clang++)" "${optimised[@]}" "${cache[@]}" \
+    -DVP_FUZZ=ON -DVP_BUILD_TESTS=OFF -DVP_BUILD_BENCH=OFF -DVP_BUILD_TOOLS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target vp_fuzz_sprite vp_fuzz_recording
 
 # The window and audio tests, plain and sanitized, the other sanitized tests and the fuzzers, at
 # once. The window and audio tests mostly wait on the loop's pace and the X server: the plain ones,
@@ -186,7 +193,7 @@ beside "$name" 2400 nice -n 10 ctest --test-dir build-sanitize --output-on-failu
 # and the input recording reader for a minute from the demo and its seeds, each in a scratch copy,
 # so that the inputs they add stay out of the tree. An input that crashes, or takes longer than
 # its own deadline, fails the run and is kept.
-mkdir -p build-sanitize/crashes "$scratch/sprite" "$scratch/recording"
+mkdir -p build-fuzz/crashes "$scratch/sprite" "$scratch/recording"
 cp sprites/*.txt tests/fuzz/corpus/* "$scratch/sprite"/
 cp demo/*.vpr tests/fuzz/recordings/* "$scratch/recording"/
 start_fuzzing() {
@@ -194,13 +201,13 @@ start_fuzzing() {
     local reader name
     for reader in sprite recording; do
         name="fuzzing the $reader reader"
-        alone "$name" "" "$sanitizers build-sanitize/tests/fuzz/vp_fuzz_$reader"
+        alone "$name" "" "$sanitizers build-fuzz/tests/fuzz/vp_fuzz_$reader"
         job_summary[$name]='Done [0-9]* runs in [0-9]* second(s)'
         job_failed_lines[$name]=60
-        job_note[$name]="fuzz: keep the input: copy it from build-sanitize/crashes/ into tests/fuzz/$(
+        job_note[$name]="fuzz: keep the input: copy it from build-fuzz/crashes/ into tests/fuzz/$(
             [ "$reader" = sprite ] && echo regressions || echo recordings)/"
-        beside "$name" 600 nice -n 10 "build-sanitize/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -timeout=30 \
-            -print_final_stats=1 -artifact_prefix="build-sanitize/crashes/$reader-" "$scratch/$reader"
+        beside "$name" 600 nice -n 10 "build-fuzz/tests/fuzz/vp_fuzz_$reader" -max_total_time=60 -timeout=30 \
+            -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$reader-" "$scratch/$reader"
     done
 }
 await_jobs start_fuzzing

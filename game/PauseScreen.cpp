@@ -3,6 +3,8 @@
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "GameManager.h"
+#include "ObjectList.h"
+#include "ObjectListIterator.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 #include "eventTypes.h"
@@ -13,10 +15,25 @@
 
 namespace
 {
-// Cells across the framed panel, and its lines, top to bottom, centred on the screen's middle row
+// Cells across the framed panel, and its lines
 constexpr int PANEL_WIDTH = 35;
-constexpr float PANEL_TOP = -2;
 constexpr int PANEL_LINES = 5;
+// The screen rows the panel starts on: under the displays at the top, or above the boss's health
+// at the bottom
+constexpr int UPPER_PANEL_ROW = 3;
+constexpr int LOWER_PANEL_ROW = 16;
+
+// The panel's first screen row: clear of the hero, so that a paused player still sees where it
+// stands (the view keeps the hero near the middle, away from the world's edges)
+int panelRow()
+{
+    const ObjectList heroes = WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
+    if (heroes.isEmpty())
+        return UPPER_PANEL_ROW;
+    const float heroRow = worldToView(ObjectListIterator(&heroes).currentObject()->getPosition()).getY();
+    const bool heroInUpperPanel = heroRow > UPPER_PANEL_ROW - 1 && heroRow < UPPER_PANEL_ROW + PANEL_LINES + 1;
+    return heroInUpperPanel ? LOWER_PANEL_ROW : UPPER_PANEL_ROW;
+}
 } // namespace
 
 PauseScreen::PauseScreen()
@@ -53,8 +70,8 @@ int PauseScreen::eventHandler(const Event* event)
 int PauseScreen::draw()
 {
     DisplayManager& display = DisplayManager::getInstance();
-    const Vector middle = viewToWorld(getPosition());
-    const Vector topLeft(middle.getX() - PANEL_WIDTH / 2, middle.getY() + PANEL_TOP);
+    const Vector middle = viewToWorld(Vector(getPosition().getX(), static_cast<float>(panelRow())));
+    const Vector topLeft(middle.getX() - PANEL_WIDTH / 2, middle.getY());
     // Blank lines first, so the world does not show through between the words
     const std::string blank(PANEL_WIDTH, ' ');
     for (int line = 0; line < PANEL_LINES; ++line)

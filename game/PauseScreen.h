@@ -3,7 +3,7 @@
 #include "ViewObject.h"
 
 /// The pause: made by the hero on Esc, P or Pause (the window losing the focus), it stops the
-/// world, music and effects, shows "PAUSED" with the keys in the middle of the screen and takes
+/// world, music and effects, shows "PAUSED" with the keys where they leave the hero in sight, and takes
 /// every key until Esc or P plays on; Q quits from it.
 class PauseScreen : public ViewObject
 {
@@ -14,7 +14,8 @@ public:
     /// Esc or P pressed: the world and the sound go on and the screen goes; Q quits. 1 for a key,
     /// -1 for every other event.
     int eventHandler(const Event* event) override;
-    /// The word and the keys, framed, in the middle of the screen. Always 0.
+    /// The word and the keys, framed, across the middle of the screen under the displays at the
+    /// top, or lower down when the hero stands there. Always 0.
     int draw() override;
 
     /// The line under "PAUSED".

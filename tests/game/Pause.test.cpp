@@ -12,6 +12,7 @@
 #include "WorldManager.h"
 #include "XInput.h"
 #include "objectTypes.h"
+#include "utility.h"
 #include "sfmlCompat.h"
 
 #include <X11/keysym.h>
@@ -229,18 +230,36 @@ TEST_F(PauseWindow, EscShowsAStillFrameWithPausedAndTheKeys)
     ASSERT_TRUE(paused());
     const sf::Image first = frameAfter(1);
     const sf::Image later = frameAfter(60);
-    EXPECT_EQ(inkRow(first, 11, 37, 42), "YYYYYY") << "PAUSED, in yellow";
-    EXPECT_EQ(inkRow(first, 13, 26, 28), "WWW") << "Esc";
-    EXPECT_EQ(inkRow(later, 11, 0, 79), inkRow(first, 11, 0, 79));
+    EXPECT_EQ(inkRow(first, 4, 37, 42), "YYYYYY") << "PAUSED, in yellow, under the displays";
+    EXPECT_EQ(inkRow(first, 6, 26, 28), "WWW") << "Esc";
+    EXPECT_EQ(inkRow(later, 4, 0, 79), inkRow(first, 4, 0, 79));
     EXPECT_TRUE(std::equal(first.getPixelsPtr(), first.getPixelsPtr() + first.getSize().x * first.getSize().y * 4,
                            later.getPixelsPtr()))
         << "the paused frame holds still";
-    EXPECT_NE(inkRow(playing, 11, 37, 42), "YYYYYY");
+    EXPECT_NE(inkRow(playing, 4, 37, 42), "YYYYYY");
+    // The hero stays in sight
+    const Vector hero = worldToView(firstOfType(PLAYER_TYPE)->getPosition());
+    const int heroColumn = static_cast<int>(hero.getX());
+    const int heroRow = static_cast<int>(hero.getY());
+    EXPECT_EQ(inkRow(first, heroRow, heroColumn - 1, heroColumn + 1),
+              inkRow(playing, heroRow, heroColumn - 1, heroColumn + 1));
 
     tapKey(XK_Escape);
     EXPECT_FALSE(paused());
     EXPECT_EQ(countOfType(PAUSE_TYPE), 0);
-    EXPECT_EQ(inkRow(frameAfter(1), 11, 37, 42).find('Y'), std::string::npos) << "the panel has gone";
+    EXPECT_EQ(inkRow(frameAfter(1), 4, 37, 42).find('Y'), std::string::npos) << "the panel has gone";
+
+    // A hero near the top of the world stands where the panel would be: it goes lower down
+    ASSERT_EQ(WorldManager::getInstance().moveObject(firstOfType(PLAYER_TYPE), Vector(146, 4)), 0);
+    frameAfter(2);
+    tapKey(XK_Escape);
+    ASSERT_TRUE(paused());
+    const sf::Image high = frameAfter(1);
+    EXPECT_EQ(inkRow(high, 17, 37, 42), "YYYYYY") << "PAUSED, lower down";
+    EXPECT_EQ(inkRow(high, 4, 37, 42).find('Y'), std::string::npos);
+    EXPECT_EQ(inkRow(high, 4, 145 - 70, 147 - 70), "WWW") << "the hero, at the top of the screen";
+    tapKey(XK_Escape);
+    EXPECT_FALSE(paused());
 
     // Turning to another program pauses the game
     x.focusOtherWindow();

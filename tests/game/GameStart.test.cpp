@@ -168,7 +168,7 @@ TEST_F(GameStartTest, TheInstructionsPromiseOnlyWhatTheGameDoes)
     const std::string text = instructions->getFrame(0).getText();
     ASSERT_EQ(text.size(), 80U * 24U);
     const auto row = [&text](int index) { return text.substr(static_cast<std::size_t>(index) * 80, 80); };
-    EXPECT_EQ(row(11), "|        body is harmless, its shots are not.                                  |");
+    EXPECT_EQ(row(11), "|        the top of the dungeon. Inside, beat the boss: only its shots hurt.   |");
     EXPECT_EQ(row(16), "| Esc or P pauses the play. Q quits here and during play, not on death screen. |");
 }
 
@@ -209,10 +209,11 @@ TEST_F(GameStartTest, TheInstructionsTeachWhatAFirstGameNeedsOnOneScreen)
         {"the cooldowns", {"a stroke every 0.3 s", "a spell every 0.45 s"}},
         {"the other button waits for the cooldown", {"The other button waits out that pause"}},
         {"two floor buttons open the door", {"both floor buttons", "open the door"}},
+        {"where the buttons are", {"one north of where you start", "one far to the west"}},
         {"the door is at the top of the dungeon", {"at the top of the dungeon"}},
         {"a pressed button vanishes with a chime", {"vanishes with a chime"}},
         {"the goal is to beat the boss", {"beat the boss"}},
-        {"the boss's body is harmless, its shots are not", {"body is harmless", "its shots are not"}},
+        {"the boss's body is harmless, its shots are not", {"beat the boss: only its shots hurt"}},
         {"gnats keep coming until the door opens", {"GNATS", "every 3 seconds until the door opens"}},
         {"gnats pass through walls", {"fly through walls"}},
         {"how to face a gnat and strike it", {"Face one with A or D and strike", "sitting on you is always hit"}},

@@ -2,6 +2,7 @@
 
 #include "Bullet.h"
 #include "ObjectListIterator.h"
+#include "Player.h"
 #include "WorldManager.h"
 #include "objectTypes.h"
 #include "playSound.h"
@@ -185,4 +186,12 @@ void Boss::shoot(const std::string& sprite, float degrees, float shotSpeed)
 {
     auto* shot = new Bullet(getPosition(), ENEMY_BULLET_TYPE, sprite, 1, 0, false);
     shot->setVelocity(directionFromDegrees(degrees).getNormalized() * shotSpeed);
+}
+
+int Boss::draw()
+{
+    // The picture's blanks would hide a hero standing within it
+    const int drawn = Object::draw();
+    Player::drawAgainWithin(worldBox(this));
+    return drawn;
 }

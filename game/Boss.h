@@ -16,6 +16,8 @@ public:
     int eventHandler(const Event* event) override;
     /// The attack routine: waits out its cooldown, then fires the next volley of its phase.
     void step() override;
+    /// Its picture, and the hero again over it when the hero stands within it. The display's result.
+    int draw() override;
 
 private:
     void attackPhase1(float aim);

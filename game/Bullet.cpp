@@ -3,12 +3,12 @@
 #include "DisplayManager.h"
 #include "Enemy.h"
 #include "EventCollision.h"
-#include "ObjectList.h"
-#include "ObjectListIterator.h"
+#include "Player.h"
 #include "WorldManager.h"
 #include "collisionRules.h"
 #include "eventTypes.h"
 #include "objectTypes.h"
+#include "utility.h"
 
 #include <string>
 #include <utility>
@@ -71,10 +71,6 @@ int Bullet::draw()
     const int drawn = Object::draw();
     // The stroke starts at the hero; drawn again over it, the hero stays in sight while it strikes
     if (kind == PLAYER_MELEE_TYPE)
-    {
-        const ObjectList heroes = WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
-        if (!heroes.isEmpty())
-            ObjectListIterator(&heroes).currentObject()->draw();
-    }
+        Player::drawAgainWithin(worldBox(this));
     return drawn;
 }

@@ -10,6 +10,8 @@
 #include "GameManager.h"
 #include "GameOver.h"
 #include "LogManager.h"
+#include "ObjectList.h"
+#include "ObjectListIterator.h"
 #include "PauseScreen.h"
 #include "Reticle.h"
 #include "WorldManager.h"
@@ -18,6 +20,7 @@
 #include "objectTypes.h"
 #include "playSound.h"
 #include "resourceTable.h"
+#include "utility.h"
 
 #include <cmath>
 
@@ -111,6 +114,16 @@ int Player::draw()
     const Vector left(getPosition().getX() - 1, getPosition().getY());
     return DisplayManager::getInstance().drawString(left, facing.getX() < 0 ? "<@-" : "-@>", Justification::Left,
                                                     Color::White);
+}
+
+void Player::drawAgainWithin(Box worldBox)
+{
+    const ObjectList heroes = WorldManager::getInstance().objectsOfType(PLAYER_TYPE);
+    if (heroes.isEmpty())
+        return;
+    Object* hero = ObjectListIterator(&heroes).currentObject();
+    if (boxesIntersect(worldBox, ::worldBox(hero)))
+        hero->draw();
 }
 
 void Player::onStep()

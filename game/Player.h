@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Box.h"
 #include "Object.h"
 #include "Vector.h"
 
@@ -29,6 +30,9 @@ public:
     int eventHandler(const Event* event) override;
     /// The hero in white, its face "@" with a point on the side it faces: "-@>" or "<@-". The display's result.
     int draw() override;
+    /// Draws the hero again when it stands within the box, so that a picture just drawn over it
+    /// (its own sword stroke, the boss) leaves it in sight.
+    static void drawAgainWithin(Box worldBox);
 
     int getHealth() const { return health; }
     int getSpells() const { return spells; }

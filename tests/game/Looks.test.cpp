@@ -1,5 +1,6 @@
 // What a player sees of each thing of the dungeon, read back from the window: the things that
 // play different parts are told apart by their colour.
+#include "Boss.h"
 #include "Bullet.h"
 #include "Button.h"
 #include "Door.h"
@@ -125,4 +126,16 @@ TEST_F(LooksWindow, TheHeroShowsItsFacingAndStaysInSightWhileStriking)
     for (int column = 39; column <= 41; ++column)
         EXPECT_EQ(repainted(shown, column), repainted(alone, column)) << "the hero's cell " << column;
     EXPECT_EQ(inkRow(shown, 12, 39, 41), "WWW");
+}
+
+// A hero within the boss's picture stays in sight: the picture's blanks are drawn under it
+TEST_F(LooksWindow, TheHeroStaysInSightWithinTheBoss)
+{
+    WorldManager::getInstance().setBoundary(Box(Vector(), 80, 24));
+    new Boss;
+    auto* hero = new Player;
+    hero->setPosition(Vector(74, 12));
+    const sf::Image shown = drawnFrame();
+    EXPECT_EQ(inkRow(shown, 12, 73, 75), "WWW");
+    EXPECT_NE(inkRow(shown, 12, 71, 79).find('M'), std::string::npos) << "the boss around it";
 }

@@ -12,8 +12,8 @@
 #include "WorldManager.h"
 #include "XInput.h"
 #include "objectTypes.h"
-#include "utility.h"
 #include "sfmlCompat.h"
+#include "utility.h"
 
 #include <X11/keysym.h>
 #include <algorithm>

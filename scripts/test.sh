@@ -142,12 +142,13 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 sanitizers="ASAN_OPTIONS=$ASAN_OPTIONS LSAN_OPTIONS=$LSAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS"
 
+# The slow groups below stop at their first failed test (--stop-on-failure), which then ends the run.
 # The plain window and audio tests, then the installed game: its desktop entry and AppStream
 # metadata pass their validators, and, installed into a folder, its launcher starts it from a home
 # folder of its own
 export install_root="$scratch/installed" test_deadline
 plain_windows() {
-    ctest --test-dir build-test --output-on-failure -L display --timeout "$test_deadline"
+    ctest --test-dir build-test --output-on-failure --stop-on-failure -L display --timeout "$test_deadline"
     desktop-file-validate build-test/data/*.desktop
     appstreamcli validate --no-net build-test/data/*.metainfo.xml
     cmake --install build-test --component game --prefix "$install_root/usr" >/dev/null
@@ -180,14 +181,14 @@ name="sanitized window and audio tests"
 alone "$name" build-sanitize "${sanitized_gl[*]:1} LSAN_OPTIONS=$LSAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS" \
     "ALSOFT_DRIVERS=$ALSOFT_DRIVERS scripts/own-desktop.sh"
 beside "$name" 2400 scripts/own-desktop.sh "${sanitized_gl[@]}" \
-    ctest --test-dir build-sanitize --output-on-failure -L display --timeout "$test_deadline"
+    ctest --test-dir build-sanitize --output-on-failure --stop-on-failure -L display --timeout "$test_deadline"
 
 # The other tests, sanitized, fill the cores the window tests leave, at a lower priority, so the
 # windows keep their pace
 name="sanitized tests without a window"
 alone "$name" build-sanitize "$sanitizers ALSOFT_DRIVERS=$ALSOFT_DRIVERS"
-beside "$name" 2400 nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE display \
-    --timeout "$test_deadline"
+beside "$name" 2400 nice -n 10 ctest --test-dir build-sanitize --output-on-failure --stop-on-failure -j "$jobs" \
+    -LE display --timeout "$test_deadline"
 
 # Once they pass, fuzz the sprite reader for a minute from the game's sprites and the seed corpus,
 # and the input recording reader for a minute from the demo and its seeds, each in a scratch copy,

@@ -7,6 +7,9 @@
 #include "objectTypes.h"
 #include "resourceTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 // The world draws each object four times a step, and a frame lasts its sprite's slowdown in draws
@@ -20,8 +23,11 @@ DoorOpening::DoorOpening(Vector where)
     setPosition(where);
     if (setSprite(DOOR_OPENING_SPRITE) == 0)
     {
+        // Reckoned wide and held at the largest int, whatever the picture's file says
         const Sprite* sprite = getAnimation().getSprite();
-        stepsLeft = sprite->getFrameCount() * sprite->getSlowdown() / DRAWS_PER_STEP;
+        const long long steps =
+            static_cast<long long>(sprite->getFrameCount()) * sprite->getSlowdown() / DRAWS_PER_STEP;
+        stepsLeft = static_cast<int>(std::min<long long>(steps, std::numeric_limits<int>::max()));
     }
 }
 

@@ -1,15 +1,19 @@
 #include "Door.h"
 
+#include "DoorOpening.h"
 #include "Enemy.h"
 #include "EventButton.h"
 #include "EventStep.h"
 #include "GameDriver.h"
 #include "GameFixture.h"
 #include "Recorder.h"
+#include "ResourceManager.h"
 #include "Sprite.h"
+#include "TempFolder.h"
 #include "Wall.h"
 #include "WorldHelpers.h"
 #include "WorldManager.h"
+#include "sourceFolder.h"
 #include "utility.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +143,24 @@ TEST_F(DoorTest, HoldsTheHeroButLetsEnemiesAndBulletsThrough)
         WorldManager::getInstance().markForDelete(mover);
         WorldManager::getInstance().update();
     }
+}
+
+TEST_F(DoorTest, AHugeSlowdownInItsOpeningsPictureHoldsItInsteadOfOverflowing)
+{
+    ResourceManager& resources = ResourceManager::getInstance();
+    ASSERT_EQ(resources.unloadSprite("DoorOpening"), 0);
+    {
+        const TempFolder folder;
+        folder.write("huge-spr.txt", "<HEADER>\nframes 3\nwidth 1\nheight 1\ncolor yellow\nslowdown 2147483647\n"
+                                     "</HEADER>\n<BODY>\na\nend\nb\nend\nc\nend\n</BODY>\n<FOOTER>\n</FOOTER>\n");
+        ASSERT_EQ(resources.loadSprite("huge-spr.txt", "DoorOpening"), 0);
+    }
+    new DoorOpening(Vector(50, 3));
+    for (int step = 0; step < 20; ++step)
+        broadcastStepEvent();
+    WorldManager::getInstance().update();
+    EXPECT_EQ(countOfType("DoorOpening"), 1);
+    freshWorld();
+    resources.unloadSprite("DoorOpening");
+    ASSERT_EQ(resources.loadSprite(sourceFolder() + "/sprites/door-open-spr.txt", "DoorOpening"), 0);
 }
